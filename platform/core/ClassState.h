@@ -1,0 +1,44 @@
+#pragma once
+// Class-wide (static) state of a game class that lives for one application run.
+//
+//   static inline ClassState<int> money{0};
+//
+// Every ClassState goes back to its initial value when an application run starts
+// (ClassState::ResetAll, called by World::BeginRun), so a new run in the same process behaves as a
+// fresh process.
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class ClassStateRegistry {
+public:
+    static void Add(std::function<void()> reset);
+    static void ResetAll();
+};
+
+template <class T>
+class ClassState {
+public:
+    explicit ClassState(T initial) : initial_(initial), value_(std::move(initial)) {
+        ClassStateRegistry::Add([this] { value_ = initial_; });
+    }
+    ClassState(const ClassState&) = delete;
+    ClassState& operator=(const ClassState&) = delete;
+
+    ClassState& operator=(T value) {
+        value_ = std::move(value);
+        return *this;
+    }
+    operator const T&() const { return value_; }
+    T& get() { return value_; }
+    const T& get() const { return value_; }
+    T* operator->() { return &value_; }
+
+private:
+    T initial_;
+    T value_;
+};
+
+}  // namespace engine

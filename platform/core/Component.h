@@ -1,0 +1,123 @@
+#pragma once
+// Component: the base of every behaviour on a GameObject.
+//
+// Lifecycle (the engine's rules; World.cpp carries them out and tests/core/lifecycle_test.cpp
+// checks them with a recorder):
+// - When a scene loads or an object is instantiated, each object that is active in the hierarchy gets,
+//   per component in file order, Awake then OnEnable (if enabled); objects are visited parent first,
+//   children in order. An object first activated later gets Awake then. Awake runs once, whether or
+//   not the component is enabled.
+// - Start runs once, before the component's first FixedUpdate or Update, for a component that is
+//   enabled on an active object at that moment; a component disabled then starts when next enabled.
+// - Disabling (enabled = false, or the object leaving the active hierarchy) calls OnDisable, and
+//   enabling calls OnEnable; they alternate, never twice in a row.
+// - Destroying calls OnDisable (if it was enabled) and then OnDestroy (if it was awoken), at the end
+//   of the frame after the delay; Refs to it read empty from then on.
+// - Update, LateUpdate, FixedUpdate and OnGUI run only for enabled components on active objects, in
+//   creation order. Trigger and collision reports reach a component even while it is disabled.
+// - Scheduled operations (Invoke) run even if the component was disabled or its object deactivated
+//   meanwhile; they are dropped when it is destroyed. Routines stop when the object is deactivated or
+//   the component destroyed.
+#include "platform/core/Ref.h"
+
+#include <coroutine>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+class Collider2D;
+class Collision;
+class Routine;
+class World;
+
+// Handle of a started routine, for StopCoroutine. Empty when the routine could not start.
+struct Coroutine {
+    uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+};
+
+class Component : public Object {
+public:
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    std::string DisplayName() const override;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    bool isActiveAndEnabled() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    template <class T>
+    Ref<T> GetComponent() const;
+
+    // Operations scheduled by name: the name must be one of the operations this type registered.
+    // Delays are game time.
+    void Invoke(std::string_view operation, float delay);
+    void InvokeRepeating(std::string_view operation, float firstDelay, float period);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view operation);
+    bool IsInvoking() const;
+    bool IsInvoking(std::string_view operation) const;
+
+    // Starts a timed routine; it runs at once up to its first wait. Refused (empty handle, error
+    // line) when the object is not active.
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(Coroutine handle);
+    void StopAllCoroutines();
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnGUI() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnTriggerEnter2D(Collider2D&) {}
+    virtual void OnTriggerStay2D(Collider2D&) {}
+    virtual void OnTriggerExit2D(Collider2D&) {}
+    virtual void OnCollisionEnter(Collision&) {}
+
+private:
+    friend class World;
+    friend class GameObject;
+    friend class Callbacks;
+    friend void RegisterCoreTypes();
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    // Lifecycle state, kept by World.
+    bool awoken_ = false;
+    bool started_ = false;
+    bool onEnableDelivered_ = false;  // OnEnable was called and OnDisable not yet
+    bool destroying_ = false;
+    size_t listIndex_ = 0;
+};
+
+// Entry points that other platform parts (physics, UI) use to deliver callbacks, each under the
+// engine's error containment.
+class Callbacks {
+public:
+    static void TriggerEnter(Component& c, Collider& other);
+    static void TriggerStay(Component& c, Collider& other);
+    static void TriggerExit(Component& c, Collider& other);
+    static void TriggerEnter2D(Component& c, Collider2D& other);
+    static void TriggerStay2D(Component& c, Collider2D& other);
+    static void TriggerExit2D(Component& c, Collider2D& other);
+    static void CollisionEnter(Component& c, Collision& collision);
+};
+
+}  // namespace engine

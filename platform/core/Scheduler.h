@@ -1,0 +1,42 @@
+#pragma once
+// Scheduler: operations scheduled by name (Component::Invoke / InvokeRepeating).
+//
+// Due operations run in frame step 4, earliest due first, then in the order they were scheduled.
+// A repeating operation runs at most once per frame; its next due time is its last due time plus
+// the period. An operation runs even if its component was disabled or its object deactivated; it is
+// dropped when the component is destroyed.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Component;
+struct ObjectHandle;
+struct OperationInfo;
+
+class Scheduler {
+public:
+    void Schedule(Component& c, const OperationInfo& op, double due, double period);
+    void Cancel(const Component& c);
+    void Cancel(const Component& c, std::string_view operation);
+    bool IsScheduled(const Component& c) const;
+    bool IsScheduled(const Component& c, std::string_view operation) const;
+    void RunDue(double now);
+    void Clear() { entries_.clear(); }
+
+private:
+    struct Entry {
+        std::shared_ptr<ObjectHandle> target;
+        const OperationInfo* op;
+        double due;
+        double period;  // 0: once
+        uint64_t order;
+    };
+    std::vector<Entry> entries_;
+    uint64_t nextOrder_ = 0;
+};
+
+}  // namespace engine

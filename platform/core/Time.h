@@ -1,0 +1,19 @@
+#pragma once
+// The run's clocks. The engine sets them at the start of each frame (see World.h for the frame order);
+// components read them and set timeScale directly. During FixedUpdate and the physics step,
+// deltaTime reads fixedDeltaTime.
+namespace engine {
+
+struct Time {
+    static inline float deltaTime = 0;           // game seconds of this frame (dt x timeScale)
+    static inline float unscaledDeltaTime = 0;   // real seconds of this frame
+    static inline float fixedDeltaTime = 0.02f;  // game seconds of one physics step
+    static inline float time = 0;                // game seconds since the run started
+    static inline float fixedTime = 0;           // game seconds at the current physics step
+    static inline float unscaledTime = 0;        // real seconds since the run started
+    static inline float realtimeSinceStartup = 0;
+    static inline float timeScale = 1;
+    static inline int frameCount = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+// Transform: position, rotation and scale of a GameObject, local to its parent, and the hierarchy.
+// Every GameObject has exactly one, as its first component. World values are derived from the parent
+// chain on each read. Euler angles follow Math.h (Z, then X, then Y; read back in [0, 360)).
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Transform final : public Component {
+public:
+    Vector3 position() const;
+    void SetPosition(const Vector3& world);
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vector3& local) { localPosition_ = local; }
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& world);
+    Quaternion localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quaternion& local) { localRotation_ = glm::normalize(local); }
+    Vector3 eulerAngles() const { return EulerAngles(rotation()); }
+    void SetEulerAngles(const Vector3& degrees) { SetRotation(Euler(degrees)); }
+    Vector3 localEulerAngles() const { return EulerAngles(localRotation_); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Euler(degrees)); }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    Vector3 lossyScale() const;
+    void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+
+    Vector3 forward() const;
+    Vector3 right() const;
+    Vector3 up() const;
+    void LookAt(const Vector3& worldPoint, const Vector3& worldUp = Vector3(0, 1, 0));
+    void LookAt(const Transform& target) { LookAt(target.position()); }
+    void Translate(const Vector3& delta, bool inWorldSpace = false);
+    void Rotate(const Vector3& eulerDegrees, bool inWorldSpace = false);
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    Vector3 TransformDirection(const Vector3& local) const;
+    Vector3 InverseTransformDirection(const Vector3& world) const;
+
+    Transform* parent() const { return parent_; }
+    // Re-parents (null: to the root of the scene). With worldPositionStays the world pose is kept,
+    // otherwise the local values are kept. Moves the object into the parent's scene.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform& root();
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform& GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    // A direct child by name, or a path of names ("Arm/Hand"); inactive children included.
+    Transform* Find(std::string_view name) const;
+    bool IsChildOf(const Transform& ancestor) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+
+private:
+    friend class GameObject;
+    friend class World;
+    glm::mat4 LocalToWorld() const;
+    Vector3 localPosition_{0};
+    Quaternion localRotation_ = identity;
+    Vector3 localScale_{1};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace engine

@@ -1,0 +1,656 @@
+#include "platform/core/World.h"
+
+#include "platform/core/ClassState.h"
+#include "platform/core/Format.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Scheduler.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace engine {
+namespace {
+
+// Clock comparisons allow for the rounding of float game time.
+constexpr double kEpsilon = 1e-5;
+constexpr double kMaxStepTimePerFrame = 0.3333;
+
+std::string Who(const Object* who) {
+    if (!who) return "engine";
+    if (auto* c = dynamic_cast<const Component*>(who))
+        return (c->type() ? c->type()->name : ReadableTypeName(typeid(*c))) + " on '" + c->gameObject().Path() + "'";
+    if (auto* go = dynamic_cast<const GameObject*>(who)) return "'" + go->Path() + "'";
+    return "'" + who->DisplayName() + "'";
+}
+
+// The reflected field (with array indices) that holds the Ref at `where`, or false.
+bool FindRefPath(const TypeDesc& type, const void* value, const void* where, std::string& path) {
+    switch (type.kind) {
+        case ValueKind::Reference: return value == where;
+        case ValueKind::Array:
+            for (size_t i = 0; i < type.Size(value); ++i)
+                if (FindRefPath(*type.Element(), type.ElementAt(value, i), where, path)) {
+                    path = "[" + std::to_string(i) + "]" + path;
+                    return true;
+                }
+            return false;
+        case ValueKind::Record:
+            if (const RecordInfo* r = type.Record())
+                for (const FieldInfo& f : r->fields)
+                    if (FindRefPath(*f.type, f.address(const_cast<void*>(value)), where, path)) {
+                        path = "." + f.name + path;
+                        return true;
+                    }
+            return false;
+        default: return false;
+    }
+}
+
+std::string RefFieldName(const Object* who, const void* where) {
+    auto* c = dynamic_cast<const Component*>(who);
+    if (!c || !c->type()) return "";
+    for (const FieldInfo* f : c->type()->AllFields()) {
+        std::string path;
+        if (FindRefPath(*f->type, f->address(const_cast<Object*>(who)), where, path)) return f->name + path;
+    }
+    return "";
+}
+
+void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
+    out.push_back(&root);
+    for (Transform* child : root.transform().children()) CollectSubtree(child->gameObject(), out);
+}
+
+}  // namespace
+
+World& World::Current() {
+    static World world;
+    return world;
+}
+
+World::World() : scheduler_(std::make_unique<Scheduler>()), routines_(std::make_unique<Routines>()) {}
+World::~World() = default;
+
+void World::AddSystem(EngineSystem& system) {
+    if (std::find(systems_.begin(), systems_.end(), &system) == systems_.end()) systems_.push_back(&system);
+}
+
+// ---- runs ---------------------------------------------------------------------------------------
+
+void World::BeginRun() {
+    if (running_) EndRun();
+    Time::deltaTime = Time::unscaledDeltaTime = Time::time = Time::fixedTime = 0;
+    Time::unscaledTime = Time::realtimeSinceStartup = 0;
+    Time::fixedDeltaTime = 0.02f;
+    Time::timeScale = 1;
+    Time::frameCount = 0;
+    gameTime_ = unscaledTime_ = fixedAccumulator_ = fixedTime_ = 0;
+    observedTimeScale_ = 1;
+    ClassStateRegistry::ResetAll();
+    activeScene_ = &CreateScene("", -1);
+    running_ = true;
+    for (EngineSystem* s : systems_) s->RunStarted();
+}
+
+void World::EndRun() {
+    while (!scenes_.empty()) UnloadScene(*scenes_.front());
+    ProcessDestroys();
+    for (EngineSystem* s : systems_) s->RunEnded();
+    templates_.clear();
+    assets_.clear();
+    scenes_.clear();
+    activeScene_ = ddolScene_ = nullptr;
+    components_.clear();
+    removedComponents_ = 0;
+    tagIndex_.clear();
+    pendingDestroys_.clear();
+    timedDestroys_.clear();
+    scheduler_->Clear();
+    routines_->Clear();
+    {
+        std::lock_guard lock(postedMutex_);
+        posted_.clear();
+    }
+    running_ = false;
+}
+
+// ---- the frame ----------------------------------------------------------------------------------
+
+void World::Frame(float dt) {
+    Time::unscaledDeltaTime = dt;
+    Time::deltaTime = dt * Time::timeScale;
+    gameTime_ += Time::deltaTime;
+    unscaledTime_ += dt;
+    Time::time = static_cast<float>(gameTime_);
+    Time::unscaledTime = Time::realtimeSinceStartup = static_cast<float>(unscaledTime_);
+    ++Time::frameCount;
+    routines_->BeginFrame(Time::frameCount);
+
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (Component* c = components_[i]; c && !c->started_) ReadyForFrame(*c);
+
+    FixedSteps();
+    ForEachReady("Update", [](Component& c) { c.Update(); });
+    scheduler_->RunDue(Time::time + kEpsilon);
+    routines_->ResumeReady();
+    for (EngineSystem* s : systems_) s->AfterRoutines();
+    ForEachReady("LateUpdate", [](Component& c) { c.LateUpdate(); });
+    ForEachReady("OnGUI", [](Component& c) { c.OnGUI(); });
+    EndFrame();
+}
+
+void World::FixedSteps() {
+    fixedAccumulator_ += Time::deltaTime;
+    double stepped = 0;
+    while (fixedAccumulator_ + kEpsilon >= Time::fixedDeltaTime && Time::fixedDeltaTime > 0 &&
+           stepped + Time::fixedDeltaTime <= kMaxStepTimePerFrame + kEpsilon) {
+        fixedAccumulator_ -= Time::fixedDeltaTime;
+        stepped += Time::fixedDeltaTime;
+        fixedTime_ += Time::fixedDeltaTime;
+        Time::fixedTime = static_cast<float>(fixedTime_);
+        const float frameDelta = Time::deltaTime;
+        Time::deltaTime = Time::fixedDeltaTime;
+        ForEachReady("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+        for (EngineSystem* s : systems_) s->FixedStep();
+        Time::deltaTime = frameDelta;
+    }
+    // A backlog beyond the per-frame limit is dropped rather than carried into later frames.
+    if (fixedAccumulator_ >= Time::fixedDeltaTime && Time::fixedDeltaTime > 0)
+        fixedAccumulator_ = std::fmod(fixedAccumulator_, static_cast<double>(Time::fixedDeltaTime));
+}
+
+bool World::ReadyForFrame(Component& c) {
+    auto live = [&] { return !c.destroying_ && c.enabled_ && c.awoken_ && c.gameObject_->activeInHierarchy_; };
+    if (!live()) return false;
+    if (!c.started_) {
+        c.started_ = true;
+        Guard(&c, "Start", [&] { c.Start(); });
+        return live();
+    }
+    return true;
+}
+
+template <class F>
+void World::ForEachReady(const char* callback, F&& call) {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!c || !ReadyForFrame(*c)) continue;
+        Guard(c, callback, [&] { call(*c); });
+    }
+}
+
+void World::EndFrame() {
+    std::vector<std::function<void()>> tasks;
+    {
+        std::lock_guard lock(postedMutex_);
+        tasks.swap(posted_);
+    }
+    for (auto& task : tasks) Guard(nullptr, "main-thread task", task);
+
+    std::erase_if(timedDestroys_, [&](TimedDestroy& d) {
+        if (d.due > Time::time + kEpsilon) return false;
+        pendingDestroys_.push_back(std::move(d.target));
+        return true;
+    });
+    ProcessDestroys();
+    for (EngineSystem* s : systems_) s->EndOfFrame();
+    ProcessDestroys();
+    CompactComponents();
+}
+
+void World::Post(std::function<void()> f) {
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(f));
+}
+
+void World::CompactComponents() {
+    if (removedComponents_ == 0) return;
+    std::erase(components_, nullptr);
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->listIndex_ = i;
+    removedComponents_ = 0;
+}
+
+// ---- errors -------------------------------------------------------------------------------------
+
+void World::ReportMissing(const Object* who, std::string_view callback, const MissingReferenceError& e) {
+    const std::string field = RefFieldName(who, e.where);
+    Debug::LogError(Who(who) + " in " + std::string(callback) + ": missing reference " +
+                    (field.empty() ? "(" + e.targetType + ")" : "'" + field + "'"));
+}
+
+void World::ReportFault(const Object* who, std::string_view callback, std::string_view what) {
+    Debug::LogError(Who(who) + " in " + std::string(callback) + ": " + std::string(what));
+}
+
+void World::NoticeTimeScale(const Object* who) {
+    if (Time::timeScale == observedTimeScale_) return;
+    observedTimeScale_ = Time::timeScale;
+    if (Trace::Active()) Trace::Emit(TraceKind::Time, "time scale " + FormatNumber(Time::timeScale) + " (" + Who(who) + ")");
+}
+
+// ---- scenes -------------------------------------------------------------------------------------
+
+Scene& World::CreateScene(std::string name, int buildIndex) {
+    scenes_.push_back(std::make_unique<Scene>(std::move(name), buildIndex, nextSceneHandle_++));
+    return *scenes_.back();
+}
+
+Scene& World::dontDestroyOnLoadScene() {
+    if (!ddolScene_) ddolScene_ = &CreateScene("DontDestroyOnLoad", -1);
+    return *ddolScene_;
+}
+
+void World::UnloadScene(Scene& scene) {
+    const std::vector<GameObject*> roots = scene.roots_;
+    for (GameObject* root : roots) DestroyHierarchy(*root);
+    scene.loaded_ = false;
+    if (&scene == ddolScene_) ddolScene_ = nullptr;
+    const bool wasActive = &scene == activeScene_;
+    std::erase_if(scenes_, [&](const std::unique_ptr<Scene>& s) { return s.get() == &scene; });
+    if (wasActive) {
+        activeScene_ = nullptr;
+        for (auto& s : scenes_)
+            if (s.get() != ddolScene_) {
+                activeScene_ = s.get();
+                break;
+            }
+        if (!activeScene_ && running_) activeScene_ = &CreateScene("", -1);
+    }
+}
+
+// ---- objects joining and leaving ----------------------------------------------------------------
+
+void World::Attach(Detached&& detached, Scene& scene) {
+    std::unordered_set<const GameObject*> inSet;
+    for (auto& o : detached.objects) inSet.insert(o.get());
+    std::vector<GameObject*> tops;
+    for (auto& o : detached.objects) {
+        GameObject* go = o.get();
+        Transform* parent = go->transform_->parent_;
+        if (!parent) {
+            scene.roots_.push_back(go);
+            tops.push_back(go);
+        } else if (!inSet.count(&parent->gameObject())) {
+            tops.push_back(go);
+        }
+        go->scene_ = &scene;
+        go->sceneIndex_ = scene.objects_.size();
+        scene.objects_.push_back(std::move(o));
+        Register(*go);
+    }
+    detached.objects.clear();
+    for (GameObject* top : tops) {
+        Transform* parent = top->transform_->parent_;
+        RefreshActive(*top, parent ? parent->gameObject().activeInHierarchy_ : true);
+    }
+}
+
+void World::KeepTemplates(Detached&& detached) {
+    for (auto& o : detached.objects) {
+        o->template_ = true;
+        templates_.push_back(std::move(o));
+    }
+    detached.objects.clear();
+}
+
+void World::KeepAsset(std::unique_ptr<Object> asset) { assets_.push_back(std::move(asset)); }
+
+void World::Register(GameObject& go) {
+    tagIndex_[go.tag_].push_back(&go);
+    for (auto& c : go.components_) {
+        c->listIndex_ = components_.size();
+        components_.push_back(c.get());
+    }
+}
+
+void World::OnComponentAdded(Component& c) {
+    c.listIndex_ = components_.size();
+    components_.push_back(&c);
+    if (!c.gameObject_->activeInHierarchy_) return;
+    Awaken(c);
+    if (c.enabled_ && !c.onEnableDelivered_ && c.gameObject_->activeInHierarchy_) {
+        c.onEnableDelivered_ = true;
+        Guard(&c, "OnEnable", [&] { c.OnEnable(); });
+    }
+}
+
+void World::Awaken(Component& c) {
+    if (c.awoken_) return;
+    c.awoken_ = true;
+    Guard(&c, "Awake", [&] { c.Awake(); });
+}
+
+// Brings activeInHierarchy of go and its subtree up to date, delivering Awake/OnEnable to what
+// becomes active and OnDisable to what stops being active, parent first. A callback that flips the
+// state again is handled by its own nested call; this one then stops early.
+void World::RefreshActive(GameObject& go, bool parentActive) {
+    const bool now = parentActive && go.activeSelf_ && !go.destroying_;
+    if (now == go.activeInHierarchy_) return;
+    go.activeInHierarchy_ = now;
+    if (now) {
+        for (size_t i = 0; i < go.components_.size() && go.activeInHierarchy_; ++i) {
+            Component& c = *go.components_[i];
+            if (c.destroying_) continue;
+            Awaken(c);
+            if (c.enabled_ && !c.onEnableDelivered_ && go.activeInHierarchy_) {
+                c.onEnableDelivered_ = true;
+                Guard(&c, "OnEnable", [&] { c.OnEnable(); });
+            }
+        }
+    } else {
+        routines_->StopAllOn(&go);
+        for (size_t i = 0; i < go.components_.size() && !go.activeInHierarchy_; ++i) {
+            Component& c = *go.components_[i];
+            if (!c.onEnableDelivered_) continue;
+            c.onEnableDelivered_ = false;
+            Guard(&c, "OnDisable", [&] { c.OnDisable(); });
+        }
+    }
+    const std::vector<Transform*> children = go.transform_->children_;
+    for (Transform* child : children)
+        if (child->parent_ == go.transform_) RefreshActive(child->gameObject(), go.activeInHierarchy_);
+}
+
+void World::OnActiveChanged(GameObject& go) {
+    Transform* parent = go.transform_->parent_;
+    RefreshActive(go, parent ? parent->gameObject().activeInHierarchy_ : true);
+}
+
+void World::OnEnabledChanged(Component& c) {
+    if (!c.gameObject_->scene_ || c.gameObject_->template_ || c.destroying_) return;
+    if (!c.gameObject_->activeInHierarchy_ || !c.awoken_) return;
+    if (c.enabled_ && !c.onEnableDelivered_) {
+        c.onEnableDelivered_ = true;
+        Guard(&c, "OnEnable", [&] { c.OnEnable(); });
+    } else if (!c.enabled_ && c.onEnableDelivered_) {
+        c.onEnableDelivered_ = false;
+        Guard(&c, "OnDisable", [&] { c.OnDisable(); });
+    }
+}
+
+void World::OnTagChanged(GameObject& go, const std::string& oldTag) {
+    auto& bucket = tagIndex_[oldTag];
+    std::erase(bucket, &go);
+    tagIndex_[go.tag_].push_back(&go);
+}
+
+void World::OnParentChanged(GameObject& go, Transform* oldParent) {
+    if (!go.scene_ || go.template_) return;
+    Transform* parent = go.transform_->parent_;
+    if (!oldParent) std::erase(go.scene_->roots_, &go);
+    if (!parent) {
+        go.scene_->roots_.push_back(&go);
+    } else if (Scene* target = parent->gameObject().scene_; target && target != go.scene_) {
+        std::vector<GameObject*> subtree;
+        CollectSubtree(go, subtree);
+        for (GameObject* o : subtree) TransferOwnership(*o, *target);
+    }
+    RefreshActive(go, parent ? parent->gameObject().activeInHierarchy_ : true);
+}
+
+void World::TransferOwnership(GameObject& go, Scene& to) {
+    Scene& from = *go.scene_;
+    if (&from == &to) return;
+    const size_t i = go.sceneIndex_;
+    std::unique_ptr<GameObject> owned = std::move(from.objects_[i]);
+    from.objects_[i] = std::move(from.objects_.back());
+    from.objects_.pop_back();
+    if (i < from.objects_.size()) from.objects_[i]->sceneIndex_ = i;
+    go.scene_ = &to;
+    go.sceneIndex_ = to.objects_.size();
+    to.objects_.push_back(std::move(owned));
+}
+
+void World::MoveToScene(GameObject& root, Scene& scene) {
+    if (root.scene_ == &scene || root.transform_->parent_) return;
+    std::erase(root.scene_->roots_, &root);
+    scene.roots_.push_back(&root);
+    std::vector<GameObject*> subtree;
+    CollectSubtree(root, subtree);
+    for (GameObject* o : subtree) TransferOwnership(*o, scene);
+}
+
+// ---- destroying ---------------------------------------------------------------------------------
+
+void World::Destroy(Object& object, float delay) {
+    if (dynamic_cast<Transform*>(&object)) {
+        Debug::LogError("Destroy: the Transform of '" + static_cast<Transform&>(object).gameObject().Path() +
+                        "' cannot be destroyed; destroy its object instead");
+        return;
+    }
+    if (delay > 0)
+        timedDestroys_.push_back({object.handle(), Time::time + static_cast<double>(delay)});
+    else
+        pendingDestroys_.push_back(object.handle());
+}
+
+void World::ProcessDestroys() {
+    while (!pendingDestroys_.empty()) {
+        const auto batch = std::move(pendingDestroys_);
+        pendingDestroys_.clear();
+        for (const auto& handle : batch)
+            if (handle->target) DestroyNow(*handle->target);
+    }
+}
+
+void World::DestroyNow(Object& object) {
+    if (auto* go = dynamic_cast<GameObject*>(&object)) {
+        if (go->template_) {
+            Debug::LogError("Destroy: '" + go->Path() + "' is a template and cannot be destroyed");
+            return;
+        }
+        DestroyHierarchy(*go);
+    } else if (auto* c = dynamic_cast<Component*>(&object)) {
+        DestroyComponent(*c);
+    } else {
+        std::erase_if(assets_, [&](const std::unique_ptr<Object>& a) { return a.get() == &object; });
+    }
+}
+
+void World::DestroyHierarchy(GameObject& root) {
+    if (root.destroying_ || !root.scene_) return;
+    // Callbacks may add children to a dying object; keep going until no new object appears.
+    std::unordered_set<GameObject*> called;
+    for (;;) {
+        std::vector<GameObject*> subtree, fresh;
+        CollectSubtree(root, subtree);
+        for (GameObject* go : subtree)
+            if (called.insert(go).second) fresh.push_back(go);
+        if (fresh.empty()) break;
+        for (GameObject* go : fresh) {
+            go->destroying_ = true;
+            routines_->StopAllOn(go);
+        }
+        for (GameObject* go : fresh)
+            for (size_t i = 0; i < go->components_.size(); ++i) {
+                Component& c = *go->components_[i];
+                if (!c.onEnableDelivered_) continue;
+                c.onEnableDelivered_ = false;
+                Guard(&c, "OnDisable", [&] { c.OnDisable(); });
+            }
+        for (GameObject* go : fresh)
+            for (size_t i = 0; i < go->components_.size(); ++i) {
+                Component& c = *go->components_[i];
+                if (c.awoken_) Guard(&c, "OnDestroy", [&] { c.OnDestroy(); });
+            }
+    }
+    std::vector<GameObject*> doomed;
+    CollectSubtree(root, doomed);
+    for (GameObject* go : called)  // moved out of the subtree by a callback: it lives on
+        if (std::find(doomed.begin(), doomed.end(), go) == doomed.end()) go->destroying_ = false;
+
+    RemoveFromParentOrRoots(root);
+    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
+        GameObject* go = *it;
+        Unregister(*go);
+        go->handle_->target = nullptr;
+        Scene& scene = *go->scene_;
+        const size_t i = go->sceneIndex_;
+        std::unique_ptr<GameObject> owned = std::move(scene.objects_[i]);
+        scene.objects_[i] = std::move(scene.objects_.back());
+        scene.objects_.pop_back();
+        if (i < scene.objects_.size()) scene.objects_[i]->sceneIndex_ = i;
+        go->activeInHierarchy_ = false;
+        owned.reset();
+    }
+}
+
+void World::DestroyComponent(Component& c) {
+    if (c.destroying_ || !c.gameObject_->scene_) return;
+    if (c.onEnableDelivered_) {
+        c.onEnableDelivered_ = false;
+        Guard(&c, "OnDisable", [&] { c.OnDisable(); });
+    }
+    if (c.awoken_) Guard(&c, "OnDestroy", [&] { c.OnDestroy(); });
+    c.destroying_ = true;
+    scheduler_->Cancel(c);
+    routines_->StopAll(c);
+    if (c.listIndex_ < components_.size() && components_[c.listIndex_] == &c) {
+        components_[c.listIndex_] = nullptr;
+        ++removedComponents_;
+    }
+    c.handle_->target = nullptr;
+    auto& list = c.gameObject_->components_;
+    std::erase_if(list, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+}
+
+void World::Unregister(GameObject& go) {
+    if (auto it = tagIndex_.find(go.tag_); it != tagIndex_.end()) std::erase(it->second, &go);
+    for (auto& c : go.components_) {
+        c->destroying_ = true;
+        scheduler_->Cancel(*c);
+        routines_->StopAll(*c);
+        c->handle_->target = nullptr;
+        if (c->listIndex_ < components_.size() && components_[c->listIndex_] == c.get()) {
+            components_[c->listIndex_] = nullptr;
+            ++removedComponents_;
+        }
+    }
+}
+
+void World::RemoveFromParentOrRoots(GameObject& go) {
+    if (Transform* parent = go.transform_->parent_) {
+        std::erase(parent->children_, go.transform_);
+        go.transform_->parent_ = nullptr;
+    } else {
+        std::erase(go.scene_->roots_, &go);
+    }
+}
+
+// ---- cloning ------------------------------------------------------------------------------------
+
+Detached World::Clone(const GameObject& original) {
+    Detached out;
+    std::unordered_map<const Object*, Object*> map;
+    std::vector<std::pair<const Component*, Component*>> pairs;
+    const TypeRegistry& registry = TypeRegistry::Get();
+
+    std::function<void(const GameObject&, Transform*)> copy = [&](const GameObject& src, Transform* parent) {
+        GameObject& dst = out.Add(src.name);
+        dst.tag_ = src.tag_;
+        dst.layer_ = src.layer_;
+        dst.activeSelf_ = src.activeSelf_;
+        Transform& t = *dst.transform_;
+        if (parent) {
+            t.localPosition_ = src.transform_->localPosition_;
+            t.localRotation_ = src.transform_->localRotation_;
+            t.localScale_ = src.transform_->localScale_;
+            t.parent_ = parent;
+            parent->children_.push_back(&t);
+        } else {
+            t.localPosition_ = src.transform_->position();
+            t.localRotation_ = src.transform_->rotation();
+            t.localScale_ = src.transform_->lossyScale();
+        }
+        map[&src] = &dst;
+        map[src.transform_] = &t;
+        for (size_t i = 1; i < src.components_.size(); ++i) {
+            const Component& sc = *src.components_[i];
+            if (sc.destroying_) continue;
+            std::unique_ptr<Object> made = sc.type() ? registry.Create(*sc.type()) : nullptr;
+            if (!made) {
+                Debug::LogError("Instantiate: the component " + ReadableTypeName(typeid(sc)) + " on '" + src.Path() +
+                                "' is not a registered type and is left out of the copy");
+                continue;
+            }
+            auto* dc = static_cast<Component*>(made.release());
+            dc->gameObject_ = &dst;
+            dc->enabled_ = sc.enabled_;
+            dst.components_.emplace_back(dc);
+            map[&sc] = dc;
+            pairs.emplace_back(&sc, dc);
+        }
+        for (Transform* child : src.transform_->children_) copy(child->gameObject(), &t);
+    };
+    copy(original, nullptr);
+
+    for (auto [src, dst] : pairs)
+        for (const FieldInfo* f : src->type()->AllFields()) {
+            void* to = f->address(static_cast<Object*>(dst));
+            f->type->Assign(to, f->address(const_cast<Object*>(static_cast<const Object*>(src))));
+            f->type->ForEachRef(to, [&](RefBase& ref) {
+                if (auto it = map.find(ref.object()); it != map.end()) ref.ResetObject(it->second);
+            });
+        }
+    return out;
+}
+
+// ---- lookups ------------------------------------------------------------------------------------
+
+GameObject* World::FindIn(const std::vector<GameObject*>& roots, std::string_view name) const {
+    for (GameObject* go : roots) {
+        if (!go->activeInHierarchy_ || go->destroying_) continue;
+        if (go->name == name) return go;
+        std::vector<GameObject*> kids;
+        for (Transform* t : go->transform_->children_) kids.push_back(&t->gameObject());
+        if (GameObject* found = FindIn(kids, name)) return found;
+    }
+    return nullptr;
+}
+
+GameObject* World::Find(std::string_view nameOrPath) const {
+    const auto slash = nameOrPath.find('/');
+    for (const auto& scene : scenes_) {
+        if (slash == std::string_view::npos) {
+            if (GameObject* go = FindIn(scene->roots_, nameOrPath)) return go;
+            continue;
+        }
+        const std::string_view first = nameOrPath.substr(0, slash);
+        for (GameObject* root : scene->roots_) {
+            if (root->name != first || !root->activeInHierarchy_) continue;
+            if (Transform* t = root->transform_->Find(nameOrPath.substr(slash + 1));
+                t && t->gameObject().activeInHierarchy_)
+                return &t->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    auto it = tagIndex_.find(std::string(tag));
+    if (it == tagIndex_.end()) return nullptr;
+    for (GameObject* go : it->second)
+        if (go->activeInHierarchy_ && !go->destroying_) return go;
+    return nullptr;
+}
+
+std::vector<GameObject*> World::FindAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    auto it = tagIndex_.find(std::string(tag));
+    if (it == tagIndex_.end()) return out;
+    for (GameObject* go : it->second)
+        if (go->activeInHierarchy_ && !go->destroying_) out.push_back(go);
+    return out;
+}
+
+void World::ForEachLiveComponent(const std::function<void(Component&)>& fn) const {
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (Component* c = components_[i]; c && !c->destroying_) fn(*c);
+}
+
+}  // namespace engine

@@ -1,0 +1,185 @@
+#pragma once
+// World: the engine's runtime state for one application run, and the frame loop.
+//
+// One frame, given its real duration dt:
+//  1. Game time advances by dt x timeScale (Time::deltaTime; Time::unscaledDeltaTime is dt). Start
+//     runs for every enabled component on an active object that has not started.
+//  2. Physics steps of 0.02 s of game time, as many as the accumulated game time allows, at most
+//     0.3333 s of game time per frame (the rest of a larger backlog is dropped). Each step runs
+//     FixedUpdate, then the systems' FixedStep (physics integrates, then reports what it collected).
+//  3. Update (a component that has not started gets its Start first).
+//  4. Scheduled operations that are due (Scheduler), then routines that can resume (Routines).
+//  5. The systems' AfterRoutines (tweens); then LateUpdate; then OnGUI.
+//  6. End of frame: tasks posted to the main thread, due and pending destroys, then the systems'
+//     EndOfFrame (a requested scene load).
+// Components are called in creation order. Every callback runs under Guard: an exception is logged
+// as one error line naming the component, the callback and (for an empty Ref) the field, and the
+// game goes on with the next callback.
+#include "platform/core/Debug.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Scene.h"
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Transform;
+class Scheduler;
+class Routines;
+
+// A platform part that takes part in the frame (physics, tweens, scene loading).
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void RunStarted() {}     // a new application run: forget everything of the last one
+    virtual void FixedStep() {}      // after FixedUpdate of each physics step
+    virtual void AfterRoutines() {}  // frame step 5, before LateUpdate
+    virtual void EndOfFrame() {}     // frame step 6, after destroys
+    virtual void RunEnded() {}
+};
+
+// Objects built outside the world (a scene file being read, a clone being made), parent first; they
+// join a scene with World::Attach, or become templates with World::KeepTemplates.
+struct Detached {
+    Detached();
+    Detached(Detached&&) noexcept;
+    Detached& operator=(Detached&&) noexcept;
+    ~Detached();
+    std::vector<std::unique_ptr<GameObject>> objects;
+    GameObject& Add(std::string name);  // a new object with its Transform
+    std::vector<GameObject*> Roots() const;
+};
+
+class World {
+public:
+    static World& Current();
+
+    // Application runs. BeginRun ends the current run, resets the clocks and class-wide state, and
+    // leaves one empty, untitled active scene.
+    void BeginRun();
+    // Destroys every object of every scene (OnDisable, OnDestroy), as at quit.
+    void EndRun();
+    bool running() const { return running_; }
+
+    void Frame(float dt);
+    void AddSystem(EngineSystem& system);  // once per process; called in the order added
+
+    // Scenes
+    Scene& CreateScene(std::string name, int buildIndex);
+    void UnloadScene(Scene& scene);  // destroys its objects now
+    Scene& activeScene() const { return *activeScene_; }
+    void SetActiveScene(Scene& scene) { activeScene_ = &scene; }
+    Scene& dontDestroyOnLoadScene();
+    const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
+
+    // Objects
+    // Moves detached objects into the scene and indexes them: those without a parent become the
+    // scene's last roots, those already parented to a live object stay under it. Then runs
+    // Awake/OnEnable for those active in the hierarchy, parent first.
+    void Attach(Detached&& detached, Scene& scene);
+    // Keeps detached objects for the rest of the run as templates: never live, never found.
+    void KeepTemplates(Detached&& detached);
+    void KeepAsset(std::unique_ptr<Object> asset);
+    // A copy of a hierarchy, with references inside it remapped to the copy.
+    Detached Clone(const GameObject& original);
+    void Destroy(Object& object, float delay);
+    void MoveToScene(GameObject& root, Scene& scene);
+
+    // Lookups
+    GameObject* Find(std::string_view nameOrPath) const;  // active objects only
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+    void ForEachLiveComponent(const std::function<void(Component&)>& fn) const;
+
+    // Runs f under the engine's error containment; false when it threw.
+    template <class F>
+    bool Guard(const Object* who, std::string_view callback, F&& f) {
+        bool ok = true;
+        try {
+            f();
+        } catch (const MissingReferenceError& e) {
+            ReportMissing(who, callback, e);
+            ok = false;
+        } catch (const std::exception& e) {
+            ReportFault(who, callback, e.what());
+            ok = false;
+        } catch (...) {
+            ReportFault(who, callback, "unknown exception");
+            ok = false;
+        }
+        NoticeTimeScale(who);
+        return ok;
+    }
+    // Emits a trace line when the time scale differs from the last one seen, naming who changed it.
+    void NoticeTimeScale(const Object* who);
+    // Thread-safe: f runs on the main thread at the end of the current or next frame.
+    void Post(std::function<void()> f);
+
+    Scheduler& scheduler() { return *scheduler_; }
+    Routines& routines() { return *routines_; }
+
+    // Engine internals used by GameObject and Component.
+    void OnActiveChanged(GameObject& go);
+    void OnEnabledChanged(Component& c);
+    void OnComponentAdded(Component& c);
+    void OnTagChanged(GameObject& go, const std::string& oldTag);
+    void OnParentChanged(GameObject& go, Transform* oldParent);
+
+    World();
+    ~World();
+
+private:
+    void RefreshActive(GameObject& go, bool parentActive);
+    void Awaken(Component& c);
+    bool ReadyForFrame(Component& c);  // starts c first if it has not started
+    template <class F>
+    void ForEachReady(const char* callback, F&& call);
+    void FixedSteps();
+    void EndFrame();
+    void ProcessDestroys();
+    void DestroyNow(Object& object);
+    void DestroyHierarchy(GameObject& root);
+    void DestroyComponent(Component& c);
+    void Unregister(GameObject& go);
+    void Register(GameObject& go);
+    void RemoveFromParentOrRoots(GameObject& go);
+    void CompactComponents();
+    void ReportMissing(const Object* who, std::string_view callback, const MissingReferenceError& e);
+    void ReportFault(const Object* who, std::string_view callback, std::string_view what);
+    void TransferOwnership(GameObject& go, Scene& to);
+    GameObject* FindIn(const std::vector<GameObject*>& roots, std::string_view name) const;
+
+    bool running_ = false;
+    std::vector<EngineSystem*> systems_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    Scene* activeScene_ = nullptr;
+    Scene* ddolScene_ = nullptr;
+    int nextSceneHandle_ = 1;
+    std::vector<std::unique_ptr<GameObject>> templates_;
+    std::vector<std::unique_ptr<Object>> assets_;
+    std::vector<Component*> components_;  // live components in creation order; null = removed
+    size_t removedComponents_ = 0;
+    std::unordered_map<std::string, std::vector<GameObject*>> tagIndex_;
+    std::vector<std::shared_ptr<ObjectHandle>> pendingDestroys_;
+    struct TimedDestroy {
+        std::shared_ptr<ObjectHandle> target;
+        double due;
+    };
+    std::vector<TimedDestroy> timedDestroys_;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<Routines> routines_;
+    std::mutex postedMutex_;
+    std::vector<std::function<void()>> posted_;
+    double gameTime_ = 0, unscaledTime_ = 0, fixedAccumulator_ = 0, fixedTime_ = 0;
+    float observedTimeScale_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// SceneFile: reads a scene or resource file into objects that have not joined the world yet.
+//
+// Reading is all or nothing: any fault (JSON syntax, an unknown key, a value of the wrong kind, a
+// reference to an id that does not exist) gives one message naming the file, the object path, the
+// component, the field, what was expected and what was found ("file:line:column" for JSON syntax),
+// and nothing of the file is created in the world. See DESIGN 5 for the format.
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct LoadedFile {
+    Detached objects;    // the scene's objects (for a resource: its one object), parent first
+    Detached templates;  // "templates", to be kept with World::KeepTemplates
+    std::vector<std::unique_ptr<Object>> assets;
+    std::map<std::string, GameObject*> ids;  // "id" of objects and templates
+};
+
+class SceneFile {
+public:
+    static std::optional<LoadedFile> ReadScene(const std::filesystem::path& file, std::string& error);
+    static std::optional<LoadedFile> ReadResource(const std::filesystem::path& file, std::string& error);
+    // Asset categories of the "assets" section, registered by the packages that own the types:
+    // RegisterAssetCategory("materials", "Material"). A category given as a list of names
+    // ("textures": ["a", "b"]) creates assets with default fields.
+    static void RegisterAssetCategory(std::string category, std::string typeName);
+};
+
+}  // namespace engine
