@@ -6,6 +6,7 @@
 namespace engine {
 
 GameObject::GameObject() {
+    TypeRegistry::Get().Stamp(*this, typeid(GameObject));
     auto t = std::unique_ptr<Transform>(new Transform());
     TypeRegistry::Get().Stamp(*t, typeid(Transform));
     t->gameObject_ = this;

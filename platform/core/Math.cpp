@@ -169,7 +169,8 @@ Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
     const Vector3 f = Normalized(forward);
     if (SqrMagnitude(f) == 0.f) return identity;
     Vector3 r = glm::cross(up, f);
-    if (SqrMagnitude(r) < 1e-12f) r = glm::cross(Vector3(0, 0, 1) == f ? Vector3(0, 1, 0) : Vector3(1, 0, 0), f);
+    // Looking along the up vector: take the right vector from an axis that is not parallel to forward.
+    if (SqrMagnitude(r) < 1e-12f) r = glm::cross(std::fabs(f.y) < 0.9f ? Vector3(0, 1, 0) : Vector3(1, 0, 0), f);
     r = Normalized(r);
     const Vector3 u = glm::cross(f, r);
     return glm::quat_cast(glm::mat3(r, u, f));

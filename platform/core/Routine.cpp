@@ -115,22 +115,30 @@ void Routines::ResumeReady() {
             r.root = {};
             continue;
         }
-        bool ready = false;
+        bool ready = false, failed = false;
         switch (r.wait.kind) {
             case RoutineWait::Kind::NextFrame: ready = frame > r.startedFrame; break;
             case RoutineWait::Kind::GameTime: ready = gameTime >= r.wait.until; break;
             case RoutineWait::Kind::RealTime: ready = realTime >= r.wait.until; break;
             case RoutineWait::Kind::Until: {
+                // The condition may start routines, which moves running_: call it from outside the list.
                 auto* owner = static_cast<Component*>(r.owner->target);
-                World::Current().Guard(owner, "routine condition", [&] { ready = r.wait.predicate(); });
+                std::function<bool()> predicate = std::move(r.wait.predicate);
+                failed = !World::Current().Guard(owner, "routine condition", [&] { ready = predicate(); });
+                running_[i].wait.predicate = std::move(predicate);
                 break;
             }
             case RoutineWait::Kind::None: ready = true; break;
         }
-        if (!ready || !r.root) continue;
-        r.startedFrame = frame;
-        Running copy = std::move(r);
-        r.root = {};
+        Running& due = running_[i];
+        if (failed && due.root) {  // a failing condition ends the routine, as a fault inside it does
+            due.root.destroy();
+            due.root = {};
+        }
+        if (!ready || !due.root) continue;
+        due.startedFrame = frame;
+        Running copy = std::move(due);
+        due.root = {};
         if (Step(copy)) running_[i] = std::move(copy);
     }
     std::erase_if(running_, [](const Running& r) { return !r.root; });
@@ -140,6 +148,7 @@ void Routines::Clear() {
     for (auto& r : running_)
         if (r.root) r.root.destroy();
     running_.clear();
+    frame_ = 0;  // a new run counts its frames from 0 again
 }
 
 }  // namespace engine

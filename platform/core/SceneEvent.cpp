@@ -20,8 +20,9 @@ void SceneEvent::Invoke() const {
         }
         world.Guard(target, op->name, [&] { op->call(*target); });
     }
-    for (const auto& listener : listeners_.delegates())
-        world.Guard(listener.target(), "listener", [&] { listener(); });
+    // A snapshot, as for the calls: listeners added or removed by a listener count from the next Invoke.
+    const std::vector<Delegate<void()>> listeners = listeners_.delegates();
+    for (const auto& listener : listeners) world.Guard(listener.target(), "listener", [&] { listener(); });
 }
 
 namespace detail {

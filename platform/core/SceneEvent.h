@@ -2,7 +2,8 @@
 // SceneEvent: an event bound in the scene file, a list of persistent calls {component, operation}
 // invoked in order (an empty or destroyed target is skipped), followed by listeners added in code.
 // RemoveAllListeners removes only the code listeners. Each call runs under the engine's containment,
-// so a failing one does not stop the rest.
+// so a failing one does not stop the rest. Invoke walks a snapshot of both lists, so calls and
+// listeners changed while it runs take effect from the next Invoke.
 #include "platform/core/Delegate.h"
 #include "platform/core/TypeDesc.h"
 

@@ -98,7 +98,18 @@ void World::BeginRun() {
 }
 
 void World::EndRun() {
-    while (!scenes_.empty()) UnloadScene(*scenes_.front());
+    // Not running any more, so unloading the last scene leaves no fresh one behind. The active scene
+    // goes last: whatever a dying object creates joins it and is destroyed with it.
+    running_ = false;
+    while (!scenes_.empty()) {
+        Scene* next = scenes_.front().get();
+        for (auto& s : scenes_)
+            if (s.get() != activeScene_) {
+                next = s.get();
+                break;
+            }
+        UnloadScene(*next);
+    }
     ProcessDestroys();
     for (EngineSystem* s : systems_) s->RunEnded();
     templates_.clear();
@@ -116,7 +127,6 @@ void World::EndRun() {
         std::lock_guard lock(postedMutex_);
         posted_.clear();
     }
-    running_ = false;
 }
 
 // ---- the frame ----------------------------------------------------------------------------------
@@ -130,6 +140,7 @@ void World::Frame(float dt) {
     Time::unscaledTime = Time::realtimeSinceStartup = static_cast<float>(unscaledTime_);
     ++Time::frameCount;
     routines_->BeginFrame(Time::frameCount);
+    for (EngineSystem* s : systems_) s->BeginFrame();
 
     for (size_t i = 0; i < components_.size(); ++i)
         if (Component* c = components_[i]; c && !c->started_) ReadyForFrame(*c);
@@ -246,8 +257,12 @@ Scene& World::dontDestroyOnLoadScene() {
 }
 
 void World::UnloadScene(Scene& scene) {
-    const std::vector<GameObject*> roots = scene.roots_;
-    for (GameObject* root : roots) DestroyHierarchy(*root);
+    // Callbacks of the dying objects may add roots to this scene; they go too.
+    while (!scene.roots_.empty()) {
+        const std::vector<GameObject*> roots = scene.roots_;
+        for (GameObject* root : roots) DestroyHierarchy(*root);
+        if (scene.roots_ == roots) break;  // only roots already being destroyed further up are left
+    }
     scene.loaded_ = false;
     if (&scene == ddolScene_) ddolScene_ = nullptr;
     const bool wasActive = &scene == activeScene_;

@@ -2,8 +2,9 @@
 // World: the engine's runtime state for one application run, and the frame loop.
 //
 // One frame, given its real duration dt:
-//  1. Game time advances by dt x timeScale (Time::deltaTime; Time::unscaledDeltaTime is dt). Start
-//     runs for every enabled component on an active object that has not started.
+//  1. Game time advances by dt x timeScale (Time::deltaTime; Time::unscaledDeltaTime is dt), the
+//     systems' BeginFrame runs (input takes the events queued since the last frame), then Start runs
+//     for every enabled component on an active object that has not started.
 //  2. Physics steps of 0.02 s of game time, as many as the accumulated game time allows, at most
 //     0.3333 s of game time per frame (the rest of a larger backlog is dropped). Each step runs
 //     FixedUpdate, then the systems' FixedStep (physics integrates, then reports what it collected).
@@ -40,6 +41,7 @@ class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
     virtual void RunStarted() {}     // a new application run: forget everything of the last one
+    virtual void BeginFrame() {}     // frame step 1, after the clocks advance and before Start (input)
     virtual void FixedStep() {}      // after FixedUpdate of each physics step
     virtual void AfterRoutines() {}  // frame step 5, before LateUpdate
     virtual void EndOfFrame() {}     // frame step 6, after destroys
@@ -77,7 +79,8 @@ public:
     void UnloadScene(Scene& scene);  // destroys its objects now
     Scene& activeScene() const { return *activeScene_; }
     void SetActiveScene(Scene& scene) { activeScene_ = &scene; }
-    Scene& dontDestroyOnLoadScene();
+    Scene& dontDestroyOnLoadScene();  // made on first use
+    Scene* findDontDestroyOnLoadScene() const { return ddolScene_; }
     const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
 
     // Objects

@@ -3,7 +3,10 @@
 //
 // Scene and resource names are looked up in the build order and in the scenes/ and resources/
 // folders only: a name is never used as a path, so no name can reach a file outside the folder.
+#include "platform/core/Value.h"
+
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +15,9 @@ namespace engine {
 
 class Content {
 public:
-    // Opens a content folder and reads its build.json. On failure returns false with one message.
+    // Opens a content folder and reads its build.json {"scenes": [names]}: every name must have its
+    // file in scenes/. On failure returns false with one message (the folder stays the one CheckAll
+    // looks at).
     static bool Open(const std::filesystem::path& dir, std::string& error);
     static const std::filesystem::path& root();
     static const std::vector<std::string>& buildOrder();
@@ -22,6 +27,15 @@ public:
     // The file of a scene or resource name that exists in the folder, or empty.
     static std::filesystem::path SceneFile(std::string_view name);
     static std::filesystem::path ResourceFile(std::string_view name);
+    // How messages name a file: its path inside the content folder ("scenes/Depi City.json"), or
+    // the path as given for a file outside it.
+    static std::string Label(const std::filesystem::path& file);
+    // settings.json as a Value; an empty record when the folder has none, nothing (with one
+    // message) when it is not valid JSON.
+    static std::optional<Value> ReadSettings(std::string& error);
+    // Reads every file of the opened folder as a load would: build.json, each scene, each resource,
+    // and settings.json (valid JSON). One message per bad file; empty when all are good.
+    static std::vector<std::string> CheckAll();
 };
 
 }  // namespace engine

@@ -5,6 +5,9 @@
 // reference to an id that does not exist) gives one message naming the file, the object path, the
 // component, the field, what was expected and what was found ("file:line:column" for JSON syntax),
 // and nothing of the file is created in the world. See DESIGN 5 for the format.
+//
+// A resource file holds one object, written as in a scene file; its root may also carry an
+// "assets" section for the assets its components name.
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 
@@ -13,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -30,8 +34,11 @@ public:
     static std::optional<LoadedFile> ReadResource(const std::filesystem::path& file, std::string& error);
     // Asset categories of the "assets" section, registered by the packages that own the types:
     // RegisterAssetCategory("materials", "Material"). A category given as a list of names
-    // ("textures": ["a", "b"]) creates assets with default fields.
+    // ("textures": ["a", "b"]) creates assets with default fields; one given as an object maps each
+    // name to the asset's fields ({"Asphalt": {"color": [1, 1, 1, 1]}}).
     static void RegisterAssetCategory(std::string category, std::string typeName);
+    // The type name registered for a category, or empty.
+    static std::string AssetCategoryType(std::string_view category);
 };
 
 }  // namespace engine

@@ -8,9 +8,17 @@
 // - LoadSceneAsync: the file is read at the end of the frame it was requested in (progress 0.9);
 //   the scene is activated at that frame's end if allowSceneActivation is true, otherwise at the end
 //   of the first frame after it becomes true (progress 1, isDone).
-// - After a scene joins, sceneLoaded is raised; when the active scene changes, activeSceneChanged.
+// - Requests are carried out in the order they were made; one held at 0.9 holds those after it. A
+//   request made while a scene joins (in Awake, say) is carried out at the next frame's end.
+// - A single load makes the new scene active before its objects wake, so what they create lands in
+//   it. After a scene joins, activeSceneChanged is raised if the active scene changed (previous,
+//   new; the previous one of a single load is a record of the unloaded scene), then sceneLoaded.
+//   Both lose their listeners when a run starts.
 // - A name that is neither in the build order nor in scenes/ is an error line, and so is a scene
-//   file with bad content: nothing is unloaded or loaded then.
+//   file with bad content: nothing is unloaded or loaded then (an async operation of a bad name or
+//   bad content never advances).
+// Each load, unload and change of the active scene emits a trace line of kind Scene:
+// `load "Depi City" (single)`, `unload "Language"`, `active scene "Depi City"`.
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -37,12 +45,14 @@ public:
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
                                                           LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
-    static void UnloadScene(std::string_view name);  // at the end of the frame
+    // At the end of the frame. The only loaded scene cannot be unloaded.
+    static void UnloadScene(std::string_view name);
 
     static Scene& GetActiveScene();
+    // False for a scene that is not loaded, or the DontDestroyOnLoad scene.
     static bool SetActiveScene(Scene& scene);
     static Scene* GetSceneByName(std::string_view name);  // a loaded scene, or null
-    static int sceneCount();
+    static int sceneCount();                               // loaded scenes, DontDestroyOnLoad aside
 
     static Event<Scene&, Scene&> activeSceneChanged;  // (previous, new)
     static Event<Scene&, LoadSceneMode> sceneLoaded;
@@ -52,8 +62,9 @@ public:
     static bool LoadNow(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     static bool LoadNow(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     // The live object a scene file gave this id, searching loaded scenes newest first; or null.
+    // Objects moved to DontDestroyOnLoad keep their id.
     static GameObject* FindById(std::string_view id);
-    // Hooks the manager into the frame (once per process).
+    // Hooks the manager into the frame (once per process; again is harmless).
     static void Install();
 };
 

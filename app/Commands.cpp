@@ -1,0 +1,274 @@
+// The script language's commands: one table of name, usage, what it does and its handler, which the
+// interpreter, `help` and the error messages all read.
+#include "app/Addressing.h"
+#include "app/Expressions.h"
+#include "app/Runner.h"
+#include "platform/app/Application.h"
+#include "platform/core/Format.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/core/World.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/scene/SceneManager.h"
+
+#include <cmath>
+
+namespace samcity {
+using namespace engine;
+
+struct Command {
+    std::string_view name;
+    std::string_view usage;
+    std::string_view help;
+    void (Runner::*run)(const ScriptLine&);
+};
+
+struct CommandTable {
+    static const std::vector<Command>& All() {
+        static const std::vector<Command> table = {
+            {"launch", "launch", "start the application: a new application run, then build index 0", &Runner::CmdLaunch},
+            {"restart", "restart", "end the application run (objects destroyed, as at quit) and launch again; the save folder stays", &Runner::CmdRestart},
+            {"load", "load \"Scene\"", "load a scene by name, as the game would", &Runner::CmdLoad},
+            {"wait", "wait S", "run frames for S seconds of real time", &Runner::CmdWait},
+            {"frames", "frames N", "run N frames", &Runner::CmdFrames},
+            {"dt", "dt S", "the real duration of each frame from now on (default 1/60)", &Runner::CmdDt},
+            {"timescale", "timescale V", "set the global time scale, as a component would", &Runner::CmdTimescale},
+            {"place", "place OBJ x y z", "set the world position of OBJ", &Runner::CmdPlace},
+            {"call", "call OBJ:Type.Operation", "run a public operation, as a scene binding would (inactive objects and disabled components too)", &Runner::CmdCall},
+            {"set", "set OBJ:Type.field VALUE", "set a reflected field, through the component's own setter where it has one", &Runner::CmdSet},
+            {"prefs", "prefs set int|float|string KEY VALUE | prefs delete KEY | prefs clear | prefs", "write the stored game state directly, or list it", &Runner::CmdPrefs},
+            {"print", "print EXPR", "print a value", &Runner::CmdPrint},
+            {"expect", "expect EXPR OP VALUE", "check a value; OP is ==, !=, <, <=, >, >=, contains", &Runner::CmdExpect},
+            {"device", "device language L | device memory MB | device touch on|off", "the simulated device (takes effect at the next launch)", &Runner::CmdDevice},
+            {"quit", "quit", "quit the application", &Runner::CmdQuit},
+            {"help", "help [COMMAND]", "the commands, or one command", &Runner::CmdHelp},
+        };
+        return table;
+    }
+    static const Command* Find(std::string_view name) {
+        for (const Command& c : All())
+            if (c.name == name) return &c;
+        return nullptr;
+    }
+};
+
+namespace {
+
+void Arity(const ScriptLine& line, size_t min, size_t max) {
+    const size_t n = line.words.size() - 1;
+    if (n < min || n > max) throw ScriptError("usage: " + std::string(CommandTable::Find(line.words[0])->usage));
+}
+
+double Number(const std::string& word, const char* what) {
+    const Value v = ParseLiteral(word);
+    if (!v.IsNumber()) throw ScriptError(std::string("expected ") + what + ", found " + word);
+    return v.AsNumber();
+}
+
+int Count(const std::string& word, const char* what) {
+    const double n = Number(word, what);
+    if (n < 0 || std::floor(n) != n) throw ScriptError(std::string("expected ") + what + ", found " + word);
+    return static_cast<int>(n);
+}
+
+// OBJ:Type.name -> object, component, name
+struct Member {
+    GameObject* object;
+    Component* component;
+    std::string name;
+};
+Member ParseMember(const std::string& word, const char* form) {
+    const auto colon = word.find(':');
+    const auto dot = word.find('.', colon == std::string::npos ? 0 : colon);
+    if (colon == std::string::npos || dot == std::string::npos) throw ScriptError(std::string("expected ") + form + ", found " + word);
+    GameObject& go = RequireObject(word.substr(0, colon));
+    Component& c = RequireComponent(go, word.substr(colon + 1, dot - colon - 1));
+    return {&go, &c, word.substr(dot + 1)};
+}
+
+std::string Names(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out.empty() ? "none" : out;
+}
+
+}  // namespace
+
+void Runner::Execute(const ScriptLine& line) {
+    const Command* command = CommandTable::Find(line.words[0]);
+    if (!command) throw ScriptError("unknown command " + line.words[0] + " (`help` lists the commands)");
+    (this->*command->run)(line);
+}
+
+std::string Runner::Help(std::string_view name) {
+    std::string out;
+    for (const Command& c : CommandTable::All())
+        if (name.empty() || c.name == name) out += "  " + std::string(c.usage) + "\n      " + std::string(c.help) + "\n";
+    if (out.empty()) return "no command " + std::string(name) + "\n";
+    if (name.empty())
+        out += "\nObjects: #id, Name/Child/Child, Name. Texts in double quotes. '#' alone or at the start of a line begins a comment.\n"
+               "Expressions: OBJ.active .activeSelf .position .localPosition .rotation .tag .name .parent .exists,\n"
+               "  OBJ:Type.field, prefs.int|float|string|has.KEY, time.scale, time.game, scene.active,\n"
+               "  scene.loaded.NAME, log, count.tag.TAG\n";
+    return out;
+}
+
+void Runner::CmdHelp(const ScriptLine& line) {
+    Arity(line, 0, 1);
+    out_ << Help(line.words.size() > 1 ? std::string_view(line.words[1]) : std::string_view());
+}
+
+void Runner::CmdLaunch(const ScriptLine& line) {
+    Arity(line, 0, 0);
+    Launch();
+}
+
+void Runner::CmdRestart(const ScriptLine& line) {
+    Arity(line, 0, 0);
+    transcript_.Note("restart");
+    EndRun();
+    Launch();
+}
+
+void Runner::CmdLoad(const ScriptLine& line) {
+    Arity(line, 1, 1);
+    if (!World::Current().running()) BeginScriptRun();
+    const std::string scene = Unquote(line.words[1]);
+    if (!SceneManager::LoadNow(scene)) throw ScriptError("the scene \"" + scene + "\" could not be loaded (see the error above)");
+}
+
+void Runner::CmdWait(const ScriptLine& line) {
+    Arity(line, 1, 1);
+    const double seconds = Number(line.words[1], "a number of seconds");
+    if (seconds < 0) throw ScriptError("wait needs a duration of 0 or more seconds");
+    RunFrames(static_cast<int>(std::ceil(seconds / dt_ - 1e-6)));
+}
+
+void Runner::CmdFrames(const ScriptLine& line) {
+    Arity(line, 1, 1);
+    RunFrames(Count(line.words[1], "a number of frames"));
+}
+
+void Runner::CmdDt(const ScriptLine& line) {
+    Arity(line, 1, 1);
+    const double dt = Number(line.words[1], "a frame duration in seconds");
+    if (dt <= 0 || dt > 10) throw ScriptError("dt must be above 0 and at most 10 seconds");
+    dt_ = static_cast<float>(dt);
+}
+
+void Runner::CmdTimescale(const ScriptLine& line) {
+    Arity(line, 1, 1);
+    const double v = Number(line.words[1], "a time scale");
+    if (v < 0) throw ScriptError("the time scale cannot be negative");
+    Time::timeScale = static_cast<float>(v);
+    World::Current().NoticeTimeScale(nullptr);
+}
+
+void Runner::CmdPlace(const ScriptLine& line) {
+    Arity(line, 4, 4);
+    GameObject& go = RequireObject(line.words[1]);
+    const Vector3 p(Number(line.words[2], "x"), Number(line.words[3], "y"), Number(line.words[4], "z"));
+    go.transform().SetPosition(p);
+}
+
+void Runner::CmdCall(const ScriptLine& line) {
+    Arity(line, 1, 1);
+    Member m = ParseMember(line.words[1], "OBJ:Type.Operation");
+    const OperationInfo* op = m.component->type()->FindOperation(m.name);
+    if (!op) {
+        std::vector<std::string> names;
+        for (const TypeInfo* t = m.component->type(); t; t = t->base)
+            for (const auto& o : t->operations) names.push_back(o.name);
+        throw ScriptError(m.name + " is not an operation of " + m.component->type()->name + " (it has: " + Names(names) + ")");
+    }
+    World::Current().Guard(m.component, op->name, [&] { op->call(*m.component); });
+}
+
+void Runner::CmdSet(const ScriptLine& line) {
+    Arity(line, 2, 2);
+    Member m = ParseMember(line.words[1], "OBJ:Type.field");
+    const FieldInfo* f = m.component->type()->FindField(m.name);
+    if (!f) {
+        std::vector<std::string> names;
+        for (const FieldInfo* fi : m.component->type()->AllFields()) names.push_back(fi->name);
+        throw ScriptError(m.name + " is not a field of " + m.component->type()->name + " (it has: " + Names(names) + ")");
+    }
+    auto value = f->type->Make();
+    ScriptDecodeContext ctx;
+    std::string error;
+    if (!f->type->Decode(ParseLiteral(line.words[2]), value.get(), ctx, error))
+        throw ScriptError(m.component->type()->name + "." + f->name + ": " + error);
+    Object* owner = m.component;
+    World::Current().Guard(m.component, "set " + f->name, [&] {
+        if (f->setter)
+            f->setter(owner, value.get());
+        else
+            f->type->Assign(f->address(owner), value.get());
+    });
+}
+
+void Runner::CmdPrefs(const ScriptLine& line) {
+    const auto& w = line.words;
+    if (w.size() == 1) {
+        for (const auto& e : Prefs::Store().All())
+            transcript_.Print(std::string(PrefsStore::TypeName(e.type)) + " \"" + e.key + "\" = " + e.value);
+        return;
+    }
+    if (w[1] == "clear" && w.size() == 2) return Prefs::DeleteAll();
+    if (w[1] == "delete" && w.size() == 3) return Prefs::DeleteKey(Unquote(w[2]));
+    if (w[1] == "set" && w.size() == 5) {
+        const std::string key = Unquote(w[3]);
+        if (w[2] == "int") {
+            const double v = Number(w[4], "an integer");
+            if (std::floor(v) != v || v < INT32_MIN || v > INT32_MAX) throw ScriptError("expected a 32-bit integer, found " + w[4]);
+            return Prefs::SetInt(key, static_cast<int>(v));
+        }
+        if (w[2] == "float") return Prefs::SetFloat(key, static_cast<float>(Number(w[4], "a number")));
+        if (w[2] == "string") return Prefs::SetString(key, Unquote(w[4]));
+    }
+    throw ScriptError("usage: " + std::string(CommandTable::Find("prefs")->usage));
+}
+
+void Runner::CmdPrint(const ScriptLine& line) {
+    Arity(line, 1, 1);
+    transcript_.Print(line.words[1] + " = " + Evaluate(line.words[1], transcript_.log()).Show());
+}
+
+void Runner::CmdExpect(const ScriptLine& line) {
+    Arity(line, 3, 3);
+    const Typed actual = Evaluate(line.words[1], transcript_.log());
+    if (Check(actual, line.words[2], line.words[3])) return;
+    ++failures_;
+    std::string shown = actual.Show();
+    if (line.words[1] == "log") shown = "the log (" + std::to_string(transcript_.log().size()) + " lines)";
+    transcript_.Failure(line.Where() + ": expect " + line.words[1] + " " + line.words[2] + " " + line.words[3] +
+                        ": expected " + line.words[2] + " " + line.words[3] + ", actual " + shown);
+}
+
+void Runner::CmdDevice(const ScriptLine& line) {
+    Arity(line, 2, 2);
+    const std::string& what = line.words[1];
+    const std::string value = Unquote(line.words[2]);
+    if (what == "language") {
+        auto language = ParseSystemLanguage(value);
+        if (!language) throw ScriptError("unknown language " + value + " (" + SystemLanguageNames() + ")");
+        device_.language = *language;
+    } else if (what == "memory") {
+        device_.systemMemoryMB = Count(value, "a memory size in megabytes");
+    } else if (what == "touch") {
+        if (value != "on" && value != "off") throw ScriptError("device touch takes on or off");
+        device_.touchSupported = value == "on";
+    } else {
+        throw ScriptError("usage: " + std::string(CommandTable::Find("device")->usage));
+    }
+    transcript_.Note("device " + what + " " + value + " (from the next launch)");
+}
+
+void Runner::CmdQuit(const ScriptLine& line) {
+    Arity(line, 0, 0);
+    transcript_.Note("quit");
+    EndRun();
+}
+
+}  // namespace samcity

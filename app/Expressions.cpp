@@ -1,0 +1,179 @@
+#include "app/Expressions.h"
+
+#include "app/Addressing.h"
+#include "app/ScriptLine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/core/World.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/scene/SceneManager.h"
+
+#include <functional>
+
+namespace samcity {
+using namespace engine;
+
+namespace {
+
+bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+struct Prefixed {
+    std::string_view prefix;
+    std::function<Typed(const std::string& rest)> evaluate;
+};
+
+// Expressions that start with a fixed word; the rest (a key, a scene name, a tag) may be quoted.
+const std::vector<Prefixed>& PrefixedExpressions() {
+    static const std::vector<Prefixed> table = {
+        {"prefs.int.", [](const std::string& k) { return Typed::Of(Prefs::GetInt(k)); }},
+        {"prefs.float.", [](const std::string& k) { return Typed::Of(Prefs::GetFloat(k)); }},
+        {"prefs.string.", [](const std::string& k) { return Typed::Of(Prefs::GetString(k)); }},
+        {"prefs.has.", [](const std::string& k) { return Typed::Of(Prefs::HasKey(k)); }},
+        {"scene.loaded.", [](const std::string& n) { return Typed::Of(SceneManager::GetSceneByName(n) != nullptr); }},
+        {"count.tag.",
+         [](const std::string& t) { return Typed::Of(static_cast<int>(World::Current().FindAllWithTag(t).size())); }},
+    };
+    return table;
+}
+
+Typed ObjectProperty(std::string_view address, std::string_view property) {
+    GameObject* go = FindObject(address);
+    if (property == "exists") return Typed::Of(go != nullptr);
+    if (!go) throw ScriptError("no object " + std::string(address) + " in the loaded scenes");
+    if (property == "active") return Typed::Of(go->activeInHierarchy());
+    if (property == "activeSelf") return Typed::Of(go->activeSelf());
+    if (property == "position") return Typed::Of(go->transform().position());
+    if (property == "localPosition") return Typed::Of(go->transform().localPosition());
+    if (property == "rotation") return Typed::Of(go->transform().eulerAngles());
+    if (property == "localRotation") return Typed::Of(go->transform().localEulerAngles());
+    if (property == "tag") return Typed::Of(go->tag());
+    if (property == "name") return Typed::Of(go->name);
+    if (property == "layer") return Typed::Of(go->layer());
+    if (property == "parent") {
+        Transform* p = go->transform().parent();
+        return Typed::Of(p ? p->gameObject().Path() : std::string("none"));
+    }
+    throw ScriptError("unknown property ." + std::string(property) +
+                      " (active, activeSelf, position, localPosition, rotation, localRotation, tag, name, layer, "
+                      "parent, exists)");
+}
+
+// Type.field, then [index] and .member steps into lists and records.
+Typed ComponentField(std::string_view address, std::string_view path) {
+    const auto dot = path.find('.');
+    if (dot == std::string_view::npos) throw ScriptError("expected OBJ:Type.field, found " + std::string(path));
+    Component& c = RequireComponent(RequireObject(address), path.substr(0, dot));
+    std::string_view rest = path.substr(dot + 1);
+    const TypeDesc* type = nullptr;
+    const void* value = nullptr;
+    auto take = [&](std::string_view name, const FieldInfo* f) {
+        if (!f) throw ScriptError(std::string(name) + " is not a field of " + std::string(path.substr(0, dot)));
+        type = f->type;
+        return f;
+    };
+    const size_t nameEnd = rest.find_first_of(".[");
+    const std::string_view first = rest.substr(0, nameEnd);
+    const FieldInfo* f = take(first, c.type()->FindField(first));
+    value = f->address(static_cast<Object*>(&c));
+    rest = nameEnd == std::string_view::npos ? std::string_view() : rest.substr(nameEnd);
+    while (!rest.empty()) {
+        if (rest.front() == '[') {
+            const auto close = rest.find(']');
+            if (close == std::string_view::npos || !type->Element()) throw ScriptError("bad list index in " + std::string(path));
+            const size_t index = std::stoul(std::string(rest.substr(1, close - 1)));
+            if (index >= type->Size(value))
+                throw ScriptError(std::string(path) + ": index " + std::to_string(index) + " is past the end (" +
+                                  std::to_string(type->Size(value)) + " items)");
+            value = type->ElementAt(value, index);
+            type = type->Element();
+            rest = rest.substr(close + 1);
+        } else {
+            rest = rest.substr(1);
+            const size_t end = rest.find_first_of(".[");
+            const std::string_view member = rest.substr(0, end);
+            if (!type->Record()) throw ScriptError(std::string(member) + ": " + type->name + " has no members");
+            const FieldInfo* m = take(member, type->Record()->FindField(member));
+            value = m->address(const_cast<void*>(value));
+            rest = end == std::string_view::npos ? std::string_view() : rest.substr(end);
+        }
+    }
+    Typed out{type, type->Make()};
+    type->Assign(out.data.get(), value);
+    return out;
+}
+
+}  // namespace
+
+std::string Typed::Show() const {
+    return type->kind == ValueKind::String ? "\"" + Format() + "\"" : Format();
+}
+
+Typed Evaluate(std::string_view expression, const std::vector<std::string>& log) {
+    const std::string e(expression);
+    if (e == "time.scale") return Typed::Of(Time::timeScale);
+    if (e == "time.game") return Typed::Of(Time::time);
+    if (e == "scene.active") return Typed::Of(SceneManager::GetActiveScene().name());
+    if (e == "log") {
+        std::string all;
+        for (const auto& line : log) all += line + "\n";
+        return Typed::Of(all);
+    }
+    for (const Prefixed& p : PrefixedExpressions())
+        if (StartsWith(e, p.prefix)) return p.evaluate(Unquote(std::string_view(e).substr(p.prefix.size())));
+
+    // Object expressions. The address may itself be quoted ("Main Camera".position).
+    size_t scan = 0;
+    if (!e.empty() && e.front() == '"') scan = e.find('"', 1) + 1;
+    if (const auto colon = e.find(':', scan); colon != std::string::npos)
+        return ComponentField(std::string_view(e).substr(0, colon), std::string_view(e).substr(colon + 1));
+    if (const auto dot = e.rfind('.'); dot != std::string::npos && dot >= scan)
+        return ObjectProperty(std::string_view(e).substr(0, dot), std::string_view(e).substr(dot + 1));
+    throw ScriptError("cannot read the expression " + e);
+}
+
+bool Check(const Typed& actual, std::string_view op, std::string_view literal) {
+    if (op == "contains") {
+        if (actual.type->kind == ValueKind::String) return actual.Format().find(Unquote(literal)) != std::string::npos;
+        if (const TypeDesc* element = actual.type->Element()) {
+            Typed expected{element, element->Make()};
+            ScriptDecodeContext ctx;
+            std::string error;
+            if (!element->Decode(ParseLiteral(literal), expected.data.get(), ctx, error))
+                throw ScriptError("cannot read " + std::string(literal) + " as " + element->name + ": " + error);
+            for (size_t i = 0; i < actual.type->Size(actual.data.get()); ++i)
+                if (element->Equal(actual.type->ElementAt(actual.data.get(), i), expected.data.get())) return true;
+            return false;
+        }
+        throw ScriptError("contains needs a text or a list, and this is " + actual.type->name);
+    }
+    if (op == "<" || op == "<=" || op == ">" || op == ">=") {
+        const auto a = actual.type->Number(actual.data.get());
+        const Value b = ParseLiteral(literal);
+        if (!a || !b.IsNumber()) throw ScriptError(std::string(op) + " compares numbers, and this is " + actual.type->name);
+        const double x = *a, y = b.AsNumber();
+        return op == "<" ? x < y : op == "<=" ? x <= y : op == ">" ? x > y : x >= y;
+    }
+    if (op != "==" && op != "!=") throw ScriptError("unknown comparison " + std::string(op) + " (==, !=, <, <=, >, >=, contains)");
+    bool equal;
+    if (actual.type->kind == ValueKind::String) {
+        // A text compares with the literal as written: "none", "3" and none all read as texts.
+        equal = actual.Format() == Unquote(literal);
+    } else if (actual.type->kind == ValueKind::Reference) {
+        // References compare by the path of what they point at.
+        const Value v = ParseLiteral(literal);
+        std::string expected = v.IsNull() ? "none" : Unquote(literal);
+        if (GameObject* go = v.IsNull() ? nullptr : FindObject(literal)) expected = go->Path();
+        equal = actual.Format() == expected;
+    } else {
+        Typed expected{actual.type, actual.type->Make()};
+        ScriptDecodeContext ctx;
+        std::string error;
+        if (!actual.type->Decode(ParseLiteral(literal), expected.data.get(), ctx, error))
+            throw ScriptError("cannot compare " + actual.type->name + " with " + std::string(literal) + ": " + error);
+        equal = actual.type->Equal(actual.data.get(), expected.data.get());
+    }
+    return op == "==" ? equal : !equal;
+}
+
+}  // namespace samcity

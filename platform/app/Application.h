@@ -1,0 +1,44 @@
+#pragma once
+// Application: the operations the game asks of the application and its device, and the start and
+// end of an application run.
+//
+// Launch starts a new application run (World::BeginRun: clocks at 0, class-wide state reset, the
+// device settings applied) and loads build index 0. Quit, called by the game, asks the host to end
+// the run after the current frame; Shutdown ends it (every object destroyed with OnDisable and
+// OnDestroy).
+#include "platform/app/Device.h"
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Application {
+public:
+    // A new application run with no scene loaded yet.
+    static void BeginRun(const DeviceSettings& device);
+    // BeginRun, then build index 0; false (with an error line) when that scene cannot be loaded.
+    static bool Launch(const DeviceSettings& device);
+    static void Shutdown();
+    static bool isRunning();
+
+    static void Quit();
+    static bool quitRequested() { return quitRequested_; }
+    static void OpenURL(std::string_view url);  // recorded in the trace; no browser here
+    static SystemLanguage systemLanguage() { return Device::current().language; }
+    static inline int targetFrameRate = -1;
+
+private:
+    static inline bool quitRequested_ = false;
+};
+
+struct SystemInfo {
+    static int systemMemorySize() { return Device::current().systemMemoryMB; }
+};
+
+struct Screen {
+    static int width() { return Device::current().screenWidth; }
+    static int height() { return Device::current().screenHeight; }
+};
+
+}  // namespace engine

@@ -1,0 +1,323 @@
+#include "platform/scene/SceneReader.h"
+
+#include "platform/core/Layers.h"
+#include "platform/core/SceneEvent.h"
+#include "platform/core/TypeRegistry.h"
+
+#include <algorithm>
+#include <array>
+
+namespace engine {
+namespace {
+
+constexpr std::array<std::string_view, 10> kObjectKeys{
+    "id", "name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"};
+constexpr const char* kDefaultName = "New Game Object";
+
+bool IsObjectKey(std::string_view key) {
+    return std::find(kObjectKeys.begin(), kObjectKeys.end(), key) != kObjectKeys.end();
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+}  // namespace
+
+// ---- files --------------------------------------------------------------------------------------
+
+std::optional<LoadedFile> SceneReader::ReadScene(const Value& root, std::string& error) {
+    bool ok = root.IsRecord() || Fail("", "expected an object with \"objects\", found " + Describe(root));
+    if (ok)
+        for (const auto& [key, v] : root.AsRecord())
+            if (key != "assets" && key != "objects" && key != "templates") {
+                ok = Fail("", "unknown key " + Quoted(key));
+                break;
+            }
+    if (ok) {
+        const Value* assets = root.Find("assets");
+        ok = (!assets || ReadAssets(*assets)) && ReadObjectList(root.Find("objects"), "objects", out_.objects) &&
+             ReadObjectList(root.Find("templates"), "templates", out_.templates) && ReadFields();
+    }
+    if (!ok) {
+        error = error_;
+        return std::nullopt;
+    }
+    return std::move(out_);
+}
+
+std::optional<LoadedFile> SceneReader::ReadResource(const Value& root, std::string& error) {
+    bool ok = root.IsRecord() || Fail("", "expected one object, found " + Describe(root));
+    if (ok) {
+        const Value* assets = root.Find("assets");
+        ok = (!assets || ReadAssets(*assets)) && ReadObject(root, "", "", nullptr, out_.objects, true) && ReadFields();
+    }
+    if (!ok) {
+        error = error_;
+        return std::nullopt;
+    }
+    return std::move(out_);
+}
+
+bool SceneReader::Fail(const std::string& where, const std::string& what) {
+    error_ = label_ + ": " + (where.empty() ? "" : where + ": ") + what;
+    return false;
+}
+
+// ---- assets -------------------------------------------------------------------------------------
+
+bool SceneReader::ReadAssets(const Value& assets) {
+    if (!assets.IsRecord()) return Fail("assets", "expected an object of asset categories, found " + Describe(assets));
+    for (const auto& [category, entries] : assets.AsRecord())
+        if (!ReadAssetCategory(category, entries)) return false;
+    return true;
+}
+
+bool SceneReader::ReadAssetCategory(const std::string& category, const Value& entries) {
+    const std::string where = "assets." + category;
+    const std::string typeName = SceneFile::AssetCategoryType(category);
+    if (typeName.empty()) return Fail("assets", "unknown asset category " + Quoted(category));
+    const TypeInfo* type = TypeRegistry::Get().Find(typeName);
+    if (!type || !type->IsAsset() || !type->factory)
+        return Fail(where, "the asset type " + typeName + " is not registered");
+
+    if (entries.IsArray()) {
+        for (size_t i = 0; i < entries.AsArray().size(); ++i) {
+            const Value& name = entries.AsArray()[i];
+            const std::string at = where + "[" + std::to_string(i) + "]";
+            if (!name.IsString() || name.AsString().empty())
+                return Fail(at, "expected an asset name, found " + Describe(name));
+            if (!MakeAsset(*type, name.AsString(), at)) return false;
+        }
+        return true;
+    }
+    if (!entries.IsRecord())
+        return Fail(where, "expected an object of named assets or a list of names, found " + Describe(entries));
+    for (const auto& [name, fields] : entries.AsRecord()) {
+        const std::string at = where + "." + name;
+        if (!fields.IsRecord()) return Fail(at, "expected an object with the fields of " + type->name + ", found " + Describe(fields));
+        Asset* asset = MakeAsset(*type, name, at);
+        if (!asset) return false;
+        for (const auto& [key, value] : fields.AsRecord()) {
+            const FieldInfo* field = type->FindField(key);
+            if (!field) return Fail(at, Quoted(key) + " is not a field of " + type->name);
+            pending_.push_back({asset, field, &value, at + ": " + type->name + "." + key, true});
+        }
+    }
+    return true;
+}
+
+Asset* SceneReader::MakeAsset(const TypeInfo& type, const std::string& name, const std::string& where) {
+    for (Asset* a : assets_)
+        if (a->name == name && a->type() == &type) {
+            Fail(where, "the " + type.name + " " + Quoted(name) + " is listed twice");
+            return nullptr;
+        }
+    std::unique_ptr<Object> made = TypeRegistry::Get().Create(type);
+    auto* asset = static_cast<Asset*>(made.get());
+    asset->name = name;
+    assets_.push_back(asset);
+    out_.assets.push_back(std::move(made));
+    return asset;
+}
+
+// ---- objects ------------------------------------------------------------------------------------
+
+bool SceneReader::ReadObjectList(const Value* list, const char* key, Detached& into) {
+    if (!list) return true;
+    if (!list->IsArray()) return Fail(key, "expected a list of objects, found " + Describe(*list));
+    for (size_t i = 0; i < list->AsArray().size(); ++i)
+        if (!ReadObject(list->AsArray()[i], std::string(key) + "[" + std::to_string(i) + "]", "", nullptr, into, false))
+            return false;
+    return true;
+}
+
+bool SceneReader::ReadObject(const Value& v, const std::string& where, const std::string& parentPath,
+                             Transform* parent, Detached& into, bool isResourceRoot) {
+    if (!v.IsRecord()) return Fail(where, "expected an object, found " + Describe(v));
+    std::string name = kDefaultName;
+    if (const Value* n = v.Find("name")) {
+        if (!n->IsString()) return Fail(where, "name: expected a text, found " + Describe(*n));
+        name = n->AsString();
+    }
+    const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+    for (const auto& [key, value] : v.AsRecord())
+        if (!IsObjectKey(key) && !(isResourceRoot && key == "assets")) return Fail(path, "unknown key " + Quoted(key));
+
+    GameObject& go = into.Add(name);
+    // Objects are made without their registered type, which reference checks need.
+    if (!go.type()) TypeRegistry::Get().Stamp(go, typeid(GameObject));
+    if (parent) go.transform().SetParent(parent, false);
+
+    if (const Value* id = v.Find("id")) {
+        if (!id->IsString() || id->AsString().empty()) return Fail(path, "id: expected a non-empty text, found " + Describe(*id));
+        if (!out_.ids.emplace(id->AsString(), &go).second)
+            return Fail(path, "id: the id " + Quoted(id->AsString()) + " is used twice");
+    }
+    if (const Value* tag = v.Find("tag")) {
+        if (!tag->IsString() || tag->AsString().empty()) return Fail(path, "tag: expected a non-empty text, found " + Describe(*tag));
+        go.SetTag(tag->AsString());
+    }
+    if (const Value* layer = v.Find("layer")) {
+        int number = -1;
+        if (layer->IsString()) number = Layers::NameToLayer(layer->AsString());
+        else if (layer->IsNumber() && layer->AsNumber() == static_cast<int>(layer->AsNumber())) number = static_cast<int>(layer->AsNumber());
+        if (number < 0 || number > 31)
+            return Fail(path, "layer: expected a layer number (0 to 31) or name, found " + Describe(*layer));
+        go.SetLayer(number);
+    }
+    if (const Value* active = v.Find("active")) {
+        if (!active->IsBool()) return Fail(path, "active: expected true or false, found " + Describe(*active));
+        go.SetActive(active->AsBool());
+    }
+    std::string error;
+    Vector3 position{0}, scale{1};
+    Quaternion rotation = identity;
+    if (const Value* p = v.Find("position"); p && !TypeOf<Vector3>().Decode(*p, &position, *this, error))
+        return Fail(path, "position: " + error);
+    if (const Value* r = v.Find("rotation"); r && !TypeOf<Quaternion>().Decode(*r, &rotation, *this, error))
+        return Fail(path, "rotation: " + error);
+    if (const Value* s = v.Find("scale"); s && !TypeOf<Vector3>().Decode(*s, &scale, *this, error))
+        return Fail(path, "scale: " + error);
+    go.transform().SetLocalPosition(position);
+    go.transform().SetLocalRotation(rotation);
+    go.transform().SetLocalScale(scale);
+
+    if (const Value* components = v.Find("components")) {
+        if (!components->IsArray()) return Fail(path, "components: expected a list of components, found " + Describe(*components));
+        for (size_t i = 0; i < components->AsArray().size(); ++i)
+            if (!ReadComponent(components->AsArray()[i], go, path, i)) return false;
+    }
+    if (const Value* children = v.Find("children")) {
+        if (!children->IsArray()) return Fail(path, "children: expected a list of objects, found " + Describe(*children));
+        for (size_t i = 0; i < children->AsArray().size(); ++i)
+            if (!ReadObject(children->AsArray()[i], path + ": children[" + std::to_string(i) + "]", path,
+                            &go.transform(), into, false))
+                return false;
+    }
+    return true;
+}
+
+bool SceneReader::ReadComponent(const Value& v, GameObject& go, const std::string& path, size_t index) {
+    const std::string where = path + ": components[" + std::to_string(index) + "]";
+    if (!v.IsRecord()) return Fail(where, "expected an object with a \"type\", found " + Describe(v));
+    const Value* typeName = v.Find("type");
+    if (!typeName) return Fail(where, "missing \"type\"");
+    if (!typeName->IsString()) return Fail(where, "type: expected a component type name, found " + Describe(*typeName));
+    std::string error;
+    const TypeInfo* type = ComponentType(typeName->AsString(), error);
+    if (!type) return Fail(where, error);
+    if (type->IsA(TypeRegistry::Get().Of<Transform>()))
+        return Fail(where, "the Transform is not listed as a component; use position, rotation and scale");
+    if (!type->factory) return Fail(where, type->name + " is an abstract type and cannot be created");
+
+    std::unique_ptr<Object> made = TypeRegistry::Get().Create(*type);
+    Component& c = go.AddComponent(std::unique_ptr<Component>(static_cast<Component*>(made.release())), type->cppType);
+    for (const auto& [key, value] : v.AsRecord()) {
+        if (key == "type") continue;
+        const FieldInfo* field = type->FindField(key);
+        if (!field) return Fail(path, type->name + ": " + Quoted(key) + " is not a field of " + type->name);
+        pending_.push_back({&c, field, &value, path + ": " + type->name + "." + key, false});
+    }
+    return true;
+}
+
+bool SceneReader::ReadFields() {
+    std::string error;
+    for (const PendingField& p : pending_) {
+        bareAssetNames_ = p.bareAssetNames;
+        if (!p.field->type->Decode(*p.value, p.field->address(p.owner), *this, error)) return Fail(p.where, error);
+    }
+    bareAssetNames_ = false;
+    return true;
+}
+
+// ---- references ---------------------------------------------------------------------------------
+
+GameObject* SceneReader::FindId(std::string_view id, std::string& error) const {
+    auto it = out_.ids.find(std::string(id));
+    if (it != out_.ids.end()) return it->second;
+    error = "no object of this file has the id " + Quoted(id);
+    return nullptr;
+}
+
+const TypeInfo* SceneReader::ComponentType(std::string_view name, std::string& error) const {
+    const TypeInfo* type = TypeRegistry::Get().Find(name);
+    if (!type) {
+        error = "unknown component type " + Quoted(name);
+        return nullptr;
+    }
+    if (!type->IsComponent()) {
+        error = Quoted(name) + " is not a component type";
+        return nullptr;
+    }
+    return type;
+}
+
+Object* SceneReader::FindAsset(std::string_view name, const TypeInfo& target, std::string& error) const {
+    Asset* named = nullptr;
+    for (Asset* a : assets_) {
+        if (a->name != name) continue;
+        if (a->type()->IsA(target)) return a;
+        if (!named) named = a;
+    }
+    if (!named) error = "no asset of this file is named " + Quoted(name);
+    return named;  // of another type: the decoder says what was expected
+}
+
+Object* SceneReader::ResolveReference(std::string_view text, const TypeInfo& target, std::string& error) {
+    if (text.starts_with('$')) return FindAsset(text.substr(1), target, error);
+    if (bareAssetNames_ && target.IsAsset() && !text.starts_with('@')) return FindAsset(text, target, error);
+    if (!text.starts_with('@')) {
+        error = "expected a reference to a " + target.name + " (\"@id\", \"@id:Type\", \"$asset\" or null), found the text " +
+                Quoted(text);
+        return nullptr;
+    }
+    std::string_view id = text.substr(1), typeName;
+    const size_t colon = id.find(':');
+    if (colon != std::string_view::npos) {
+        typeName = id.substr(colon + 1);
+        id = id.substr(0, colon);
+    }
+    GameObject* go = FindId(id, error);
+    if (!go) return nullptr;
+    const TypeInfo* type = &target;
+    if (colon != std::string_view::npos) {
+        type = ComponentType(typeName, error);
+        if (!type) return nullptr;
+    } else if (!target.IsComponent()) {
+        return go;
+    }
+    Component* c = go->GetComponent(*type);
+    if (!c) error = Quoted(text) + " names " + go->Path() + ", which has no " + type->name;
+    return c;
+}
+
+bool SceneReader::ResolveCall(std::string_view text, PersistentCall& call, std::string& error) {
+    const size_t colon = text.find(':');
+    const size_t dot = text.rfind('.');
+    if (!text.starts_with('@') || colon == std::string_view::npos || dot == std::string_view::npos ||
+        dot < colon + 2 || dot + 1 == text.size()) {
+        error = "expected a call \"@id:Type.Operation\", found the text " + Quoted(text);
+        return false;
+    }
+    GameObject* go = FindId(text.substr(1, colon - 1), error);
+    if (!go) return false;
+    const TypeInfo* type = ComponentType(text.substr(colon + 1, dot - colon - 1), error);
+    if (!type) return false;
+    Component* c = go->GetComponent(*type);
+    if (!c) {
+        error = Quoted(text) + " names " + go->Path() + ", which has no " + type->name;
+        return false;
+    }
+    const std::string_view operation = text.substr(dot + 1);
+    const OperationInfo* op = c->type()->FindOperation(operation);
+    if (!op) {
+        error = type->name + " has no operation " + Quoted(operation);
+        return false;
+    }
+    call.target = Ref<Component>(c);
+    call.operation = std::string(operation);
+    call.op = op;
+    return true;
+}
+
+}  // namespace engine

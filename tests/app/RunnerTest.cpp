@@ -1,0 +1,227 @@
+// The runner played in-process on a small content folder written by each test.
+#include "app/Runner.h"
+#include "platform/app/Application.h"
+#include "platform/core/Component.h"
+#include "platform/core/CoreTypes.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace samcity {
+namespace {
+namespace fs = std::filesystem;
+using namespace engine;
+
+// A component the scripts poke at: reads the device at Awake, counts enables, quits on request.
+class Probe : public Component {
+public:
+    int count = 0;
+    bool quitNow = false;
+    std::string language;
+    Ref<GameObject> target;
+    void Bump() { ++count; }
+
+protected:
+    void Awake() override { language = std::string(SystemLanguageName(Application::systemLanguage())); }
+    void OnEnable() override { ++enables; }
+    void Update() override {
+        if (quitNow) Application::Quit();
+    }
+
+public:
+    int enables = 0;
+};
+
+void RegisterProbe() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    TypeRegistry::Get()
+        .RegisterComponent<Probe>("Probe")
+        .Field("count", &Probe::count)
+        .Field("quitNow", &Probe::quitNow)
+        .Field("language", &Probe::language)
+        .Field("target", &Probe::target)
+        .Field("enables", &Probe::enables)
+        .Operation("Bump", &Probe::Bump);
+}
+
+class RunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Debug::SetEchoToStderr(false);
+        RegisterCoreTypes();
+        RegisterProbe();
+        root_ = fs::temp_directory_path() / ("samcity-runner-test-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "content/scenes");
+        Write("content/build.json", R"({"scenes": ["Main", "Second"]})");
+        Write("content/scenes/Main.json", R"({"objects": [
+            {"id": "probe", "name": "Probe", "tag": "Player", "position": [1, 2, 3],
+             "components": [{"type": "Probe", "target": "@other"}],
+             "children": [{"id": "child", "name": "Child", "active": false}]},
+            {"id": "other", "name": "Other"}]})");
+        Write("content/scenes/Second.json", R"({"objects": [{"id": "s", "name": "InSecond"}]})");
+        Write("content/settings.json", R"({"device": {"language": "English"}})");
+    }
+    void TearDown() override {
+        Debug::SetEchoToStderr(true);
+        fs::remove_all(root_);
+    }
+    void Write(const std::string& rel, const std::string& text) { std::ofstream(root_ / rel) << text; }
+
+    // Runs one script; returns the exit code and leaves the output in out_.
+    int Run(const std::string& script, bool quiet = true, bool fresh = true) {
+        Write("script.samcity", script);
+        RunnerOptions o;
+        o.content = root_ / "content";
+        o.fresh = fresh;
+        if (!fresh) o.save = root_ / "save";
+        o.seed = 1;
+        o.quiet = quiet;
+        out_.str("");
+        Runner runner(o, out_);
+        if (int code = runner.Open()) return code;
+        return runner.RunScripts({root_ / "script.samcity"});
+    }
+
+    fs::path root_;
+    std::ostringstream out_;
+};
+
+TEST_F(RunnerTest, ExpectationsThatHoldExitZero) {
+    EXPECT_EQ(Run("launch\n"
+                  "expect scene.active == \"Main\"\n"
+                  "expect #probe.position == (1, 2, 3)\n"
+                  "expect Probe/Child.active == false\n"
+                  "expect #child.activeSelf == false\n"
+                  "expect #child.parent == \"Probe\"\n"
+                  "expect #probe.parent == none\n"
+                  "expect #probe:Probe.target == #other\n"
+                  "expect #probe:Probe.enabled == true\n"
+                  "expect count.tag.Player == 1\n"
+                  "expect #nothing.exists == false\n"
+                  "expect scene.loaded.Second == false\n"),
+              0)
+        << out_.str();
+}
+
+TEST_F(RunnerTest, FailedExpectationNamesScriptLineExpressionAndValues) {
+    EXPECT_EQ(Run("launch\nexpect #probe:Probe.count == 3\nexpect #probe:Probe.count == 0\n"), 1);
+    EXPECT_NE(out_.str().find("script.samcity:2: expect #probe:Probe.count == 3: expected == 3, actual 0"), std::string::npos)
+        << out_.str();
+}
+
+TEST_F(RunnerTest, BadLinesStopWithExitTwo) {
+    const char* bad[] = {
+        "launch\nfly #probe\n",                 // unknown command
+        "launch\nexpect #nobody.position == (0, 0, 0)\n",
+        "launch\nexpect #probe:Probe.count == \"x\"\n",
+        "launch\nset #probe:Probe.nofield 1\n",
+        "launch\ncall #probe:Probe.Nothing\n",
+        "load \"Missing\"\n",
+        "wait\n",
+        "launch\nexpect #probe.position == (1, 2\n",
+    };
+    for (const char* script : bad) EXPECT_EQ(Run(script), 2) << script;
+}
+
+TEST_F(RunnerTest, SetAndCallReachTheComponent) {
+    EXPECT_EQ(Run("launch\n"
+                  "call #probe:Probe.Bump\n"
+                  "call #probe:Probe.Bump\n"
+                  "expect #probe:Probe.count == 2\n"
+                  "set #probe:Probe.count 10\n"
+                  "expect #probe:Probe.count == 10\n"
+                  "set #probe:Probe.enabled false\n"
+                  "set #probe:Probe.enabled true\n"
+                  "expect #probe:Probe.enables == 2\n"
+                  "set #probe:Probe.target none\n"
+                  "expect #probe:Probe.target == none\n"),
+              0)
+        << out_.str();
+}
+
+TEST_F(RunnerTest, ScriptWithoutLaunchLoadsNothingUntilLoad) {
+    EXPECT_EQ(Run("expect scene.active == \"\"\n"
+                  "expect #probe.exists == false\n"
+                  "load \"Second\"\n"
+                  "expect scene.active == \"Second\"\n"
+                  "expect InSecond.exists == true\n"),
+              0)
+        << out_.str();
+}
+
+TEST_F(RunnerTest, RestartKeepsTheSaveFolderAndResetsTheClock) {
+    EXPECT_EQ(Run("launch\n"
+                  "prefs set int \"TivSave\" 7\n"
+                  "prefs set string \"NAME\" \"Sam\"\n"
+                  "wait 0.5\n"
+                  "expect time.game >= 0.5\n"
+                  "restart\n"
+                  "expect time.game == 0\n"
+                  "expect prefs.int.TivSave == 7\n"
+                  "expect prefs.string.NAME == \"Sam\"\n"
+                  "prefs delete \"NAME\"\n"
+                  "expect prefs.has.NAME == false\n"
+                  "prefs clear\n"
+                  "expect prefs.has.TivSave == false\n"),
+              0)
+        << out_.str();
+}
+
+TEST_F(RunnerTest, SaveFolderOutlivesTheRunnerUnlessFresh) {
+    ASSERT_EQ(Run("prefs set int \"player_money\" 5\n", true, false), 0);
+    EXPECT_EQ(Run("expect prefs.int.player_money == 5\n", true, false), 0) << out_.str();
+    EXPECT_EQ(Run("expect prefs.has.player_money == false\n", true, true), 0) << out_.str();
+}
+
+TEST_F(RunnerTest, DeviceLanguageTakesEffectAtTheNextLaunch) {
+    EXPECT_EQ(Run("launch\n"
+                  "expect #probe:Probe.language == \"English\"\n"
+                  "device language Russian\n"
+                  "expect #probe:Probe.language == \"English\"\n"
+                  "restart\n"
+                  "expect #probe:Probe.language == \"Russian\"\n"),
+              0)
+        << out_.str();
+    EXPECT_EQ(Run("device language Klingon\n"), 2);
+}
+
+TEST_F(RunnerTest, QuitByTheGameEndsTheRun) {
+    EXPECT_EQ(Run("launch\nset #probe:Probe.quitNow true\nframes 3\nexpect #probe.exists == false\n", false), 0) << out_.str();
+    EXPECT_NE(out_.str().find("quit by the game"), std::string::npos) << out_.str();
+}
+
+TEST_F(RunnerTest, TranscriptShowsGameTimeAndWhatTheGameDid) {
+    ASSERT_EQ(Run("launch\nwait 0.5\nprefs set int \"TivSave\" 8\nprint #probe:Probe.count\n", false), 0);
+    const std::string out = out_.str();
+    EXPECT_NE(out.find("scene: "), std::string::npos) << out;
+    EXPECT_NE(out.find("] prefs: set int \"TivSave\" = 8"), std::string::npos) << out;
+    EXPECT_NE(out.find("[    0.500] print: #probe:Probe.count = 0"), std::string::npos) << out;
+}
+
+TEST_F(RunnerTest, QuietPrintsOnlyPrintAndFailures) {
+    ASSERT_EQ(Run("launch\nprefs set int \"a\" 1\nprint prefs.int.a\nexpect prefs.int.a == 2\n"), 1);
+    const std::string out = out_.str();
+    EXPECT_EQ(out.substr(0, out.find("FAIL ")), "prefs.int.a = 1\n");
+    const std::string failure = "script.samcity:4: expect prefs.int.a == 2: expected == 2, actual 1\n";
+    EXPECT_EQ(out.substr(out.size() - failure.size()), failure) << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2) << out;
+}
+
+TEST_F(RunnerTest, LogCollectsConsoleLines) {
+    EXPECT_EQ(Run("launch\ncall #probe:Probe.Bump\nload \"Nowhere\"\n"), 2);
+    EXPECT_EQ(Run("launch\nexpect log contains \"\"\n"), 0);
+}
+
+}  // namespace
+}  // namespace samcity
