@@ -3,7 +3,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scheduler.h"
-#include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
 
@@ -36,7 +35,7 @@ const OperationInfo* FindScheduled(const Component& c, std::string_view operatio
 
 void Component::Invoke(std::string_view operation, float delay) {
     if (const OperationInfo* op = FindScheduled(*this, operation, "Invoke"))
-        World::Current().scheduler().Schedule(*this, *op, Time::time + std::max(0.f, delay), 0);
+        World::Current().scheduler().Schedule(*this, *op, World::Current().gameTime() + std::max(0.f, delay), 0);
 }
 
 void Component::InvokeRepeating(std::string_view operation, float firstDelay, float period) {
@@ -46,7 +45,8 @@ void Component::InvokeRepeating(std::string_view operation, float firstDelay, fl
         return;
     }
     if (const OperationInfo* op = FindScheduled(*this, operation, "InvokeRepeating"))
-        World::Current().scheduler().Schedule(*this, *op, Time::time + std::max(0.f, firstDelay), period);
+        World::Current().scheduler().Schedule(*this, *op, World::Current().gameTime() + std::max(0.f, firstDelay),
+                                              period);
 }
 
 void Component::CancelInvoke() { World::Current().scheduler().Cancel(*this); }

@@ -1,7 +1,7 @@
 #pragma once
 // Component: the base of every behaviour on a GameObject.
 //
-// Lifecycle (the engine's rules; World.cpp carries them out and tests/core/lifecycle_test.cpp
+// Lifecycle (the engine's rules; World.cpp carries them out and tests/core/LifecycleTest.cpp
 // checks them with a recorder):
 // - When a scene loads or an object is instantiated, each object that is active in the hierarchy gets,
 //   per component in file order, Awake then OnEnable (if enabled); objects are visited parent first,

@@ -43,7 +43,7 @@ float DeltaAngle(float current, float target);    // shortest signed difference 
 float Sign(float value);                          // 1 for zero and positive, -1 for negative
 bool Approximately(float a, float b);
 // Critically damped spring toward target; velocity is carried between calls. Never overshoots:
-// arriving past the target snaps to it and derives the velocity from the snap.
+// a step that would pass the target ends on it with velocity 0.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime,
                  float maxSpeed = Infinity, float deltaTime = -1);  // -1: Time::deltaTime
 float SmoothDampAngle(float current, float target, float& velocity, float smoothTime,

@@ -20,8 +20,8 @@ void SetWait(RoutineWait wait, std::coroutine_handle<> resumeAt) {
     *currentWait = std::move(wait);
     *currentResume = resumeAt;
 }
-double GameClock() { return Time::time; }
-double RealClock() { return Time::unscaledTime; }
+double GameClock() { return World::Current().gameTime(); }
+double RealClock() { return World::Current().realTime(); }
 }  // namespace detail
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
@@ -103,7 +103,8 @@ void Routines::StopAllOn(const void* gameObject) {
 }
 
 void Routines::ResumeReady() {
-    const double gameTime = Time::time, realTime = Time::unscaledTime;
+    const double gameTime = detail::GameClock() + Time::dueTolerance;
+    const double realTime = detail::RealClock() + Time::dueTolerance;
     const int frame = frame_;
     // Routines started during this pass ran their first part already and wait for the next frame.
     const size_t count = running_.size();

@@ -13,8 +13,10 @@
 // A started routine runs at once up to its first wait; afterwards the engine resumes it in frame
 // step 4 once its wait is over: WaitForSeconds at the first frame whose game time has reached the
 // start plus the delay, WaitForSecondsRealtime likewise in real time, NextFrame in the next frame,
-// WaitUntil in the first frame its predicate is true. A routine stops when its object is deactivated
-// or its component destroyed; an exception inside it is logged and ends it.
+// WaitUntil in the first frame its predicate is true. Timed waits allow Time::dueTolerance, as
+// Invoke does, so a wait and an Invoke of the same delay end in the same frame. A routine stops when
+// its object is deactivated or its component destroyed (not when the component is disabled); an
+// exception inside it, or inside its WaitUntil predicate, is logged and ends it.
 #include <coroutine>
 #include <cstdint>
 #include <exception>

@@ -13,34 +13,45 @@ void Scheduler::Schedule(Component& c, const OperationInfo& op, double due, doub
 }
 
 void Scheduler::Cancel(const Component& c) {
-    std::erase_if(entries_, [&](const Entry& e) { return e.target->target == &c; });
+    auto match = [&](const Entry& e) { return e.target->target == &c; };
+    std::erase_if(entries_, match);
+    for (Entry& e : due_)
+        if (match(e)) e.cancelled = true;
 }
 
 void Scheduler::Cancel(const Component& c, std::string_view operation) {
-    std::erase_if(entries_, [&](const Entry& e) { return e.target->target == &c && e.op->name == operation; });
+    auto match = [&](const Entry& e) { return e.target->target == &c && e.op->name == operation; };
+    std::erase_if(entries_, match);
+    for (Entry& e : due_)
+        if (match(e)) e.cancelled = true;
 }
 
 bool Scheduler::IsScheduled(const Component& c) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.target->target == &c; });
+    auto match = [&](const Entry& e) { return !e.cancelled && e.target->target == &c; };
+    return std::any_of(entries_.begin(), entries_.end(), match) || std::any_of(due_.begin(), due_.end(), match);
 }
 
 bool Scheduler::IsScheduled(const Component& c, std::string_view operation) const {
-    return std::any_of(entries_.begin(), entries_.end(),
-                       [&](const Entry& e) { return e.target->target == &c && e.op->name == operation; });
+    auto match = [&](const Entry& e) { return !e.cancelled && e.target->target == &c && e.op->name == operation; };
+    return std::any_of(entries_.begin(), entries_.end(), match) || std::any_of(due_.begin(), due_.end(), match);
 }
 
 void Scheduler::RunDue(double now) {
     // Take out what is due now; operations scheduled while these run wait for a later frame.
-    std::vector<Entry> due;
+    due_.clear();
     std::erase_if(entries_, [&](Entry& e) {
         if (e.due > now || !e.target->target) return !e.target->target;
-        due.push_back(e);
+        due_.push_back(e);
         return true;
     });
-    std::sort(due.begin(), due.end(), [](const Entry& a, const Entry& b) {
+    std::sort(due_.begin(), due_.end(), [](const Entry& a, const Entry& b) {
         return a.due != b.due ? a.due < b.due : a.order < b.order;
     });
-    for (Entry& e : due) {
+    // By index: an operation may cancel the ones after it, which marks them in due_.
+    for (size_t i = 0; i < due_.size(); ++i) {
+        if (due_[i].cancelled) continue;
+        due_[i].cancelled = true;
+        const Entry e = due_[i];
         auto* c = static_cast<Component*>(e.target->target);
         if (!c) continue;  // destroyed by an earlier operation this frame
         if (e.period > 0) {
@@ -49,6 +60,7 @@ void Scheduler::RunDue(double now) {
         }
         World::Current().Guard(c, e.op->name, [&] { e.op->call(*c); });
     }
+    due_.clear();
 }
 
 }  // namespace engine

@@ -4,7 +4,8 @@
 // Due operations run in frame step 4, earliest due first, then in the order they were scheduled.
 // A repeating operation runs at most once per frame; its next due time is its last due time plus
 // the period. An operation runs even if its component was disabled or its object deactivated; it is
-// dropped when the component is destroyed.
+// dropped when the component is destroyed. Cancelling also reaches operations that are due in the
+// frame but have not run yet, and a one-shot operation no longer counts as scheduled while it runs.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,7 +26,10 @@ public:
     bool IsScheduled(const Component& c) const;
     bool IsScheduled(const Component& c, std::string_view operation) const;
     void RunDue(double now);
-    void Clear() { entries_.clear(); }
+    void Clear() {
+        entries_.clear();
+        due_.clear();
+    }
 
 private:
     struct Entry {
@@ -34,8 +38,10 @@ private:
         double due;
         double period;  // 0: once
         uint64_t order;
+        bool cancelled = false;  // in due_: cancelled, or already taken to run
     };
     std::vector<Entry> entries_;
+    std::vector<Entry> due_;  // taken out by RunDue, in running order
     uint64_t nextOrder_ = 0;
 };
 

@@ -14,6 +14,9 @@ struct Time {
     static inline float realtimeSinceStartup = 0;
     static inline float timeScale = 1;
     static inline int frameCount = 0;
+    // Due times (scheduled operations, timed destroys, timed waits; kept on World's double clocks)
+    // are reached this much early, allowing for the rounding of float delays and frame times.
+    static constexpr double dueTolerance = 1e-5;
 };
 
 }  // namespace engine

@@ -17,7 +17,7 @@ namespace engine {
 namespace {
 
 // Clock comparisons allow for the rounding of float game time.
-constexpr double kEpsilon = 1e-5;
+constexpr double kEpsilon = Time::dueTolerance;
 constexpr double kMaxStepTimePerFrame = 0.3333;
 
 std::string Who(const Object* who) {
@@ -147,7 +147,7 @@ void World::Frame(float dt) {
 
     FixedSteps();
     ForEachReady("Update", [](Component& c) { c.Update(); });
-    scheduler_->RunDue(Time::time + kEpsilon);
+    scheduler_->RunDue(gameTime_ + kEpsilon);
     routines_->ResumeReady();
     for (EngineSystem* s : systems_) s->AfterRoutines();
     ForEachReady("LateUpdate", [](Component& c) { c.LateUpdate(); });
@@ -204,7 +204,7 @@ void World::EndFrame() {
     for (auto& task : tasks) Guard(nullptr, "main-thread task", task);
 
     std::erase_if(timedDestroys_, [&](TimedDestroy& d) {
-        if (d.due > Time::time + kEpsilon) return false;
+        if (d.due > gameTime_ + kEpsilon) return false;
         pendingDestroys_.push_back(std::move(d.target));
         return true;
     });
@@ -439,7 +439,7 @@ void World::Destroy(Object& object, float delay) {
         return;
     }
     if (delay > 0)
-        timedDestroys_.push_back({object.handle(), Time::time + static_cast<double>(delay)});
+        timedDestroys_.push_back({object.handle(), gameTime_ + static_cast<double>(delay)});
     else
         pendingDestroys_.push_back(object.handle());
 }

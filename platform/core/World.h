@@ -67,16 +67,22 @@ public:
     // Application runs. BeginRun ends the current run, resets the clocks and class-wide state, and
     // leaves one empty, untitled active scene.
     void BeginRun();
-    // Destroys every object of every scene (OnDisable, OnDestroy), as at quit.
+    // Destroys every object of every scene (OnDisable, OnDestroy), as at quit; the active scene goes
+    // last, and objects that the dying ones create meanwhile are destroyed too.
     void EndRun();
     bool running() const { return running_; }
 
     void Frame(float dt);
+    // The run's clocks at full precision; Time::time and Time::unscaledTime are their float readings.
+    // Due times (Invoke, timed destroys, timed waits) are kept and compared on these, so they stay
+    // exact to the frame however long the run.
+    double gameTime() const { return gameTime_; }
+    double realTime() const { return unscaledTime_; }
     void AddSystem(EngineSystem& system);  // once per process; called in the order added
 
     // Scenes
     Scene& CreateScene(std::string name, int buildIndex);
-    void UnloadScene(Scene& scene);  // destroys its objects now
+    void UnloadScene(Scene& scene);  // destroys its objects now, with any they create meanwhile
     Scene& activeScene() const { return *activeScene_; }
     void SetActiveScene(Scene& scene) { activeScene_ = &scene; }
     Scene& dontDestroyOnLoadScene();  // made on first use
