@@ -36,9 +36,4 @@ struct SystemInfo {
     static int systemMemorySize() { return Device::current().systemMemoryMB; }
 };
 
-struct Screen {
-    static int width() { return Device::current().screenWidth; }
-    static int height() { return Device::current().screenHeight; }
-};
-
 }  // namespace engine

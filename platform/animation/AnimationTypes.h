@@ -1,0 +1,8 @@
+#pragma once
+// Registers animation's component types (with the records of an animator's states) and its part in
+// the frame. Idempotent.
+namespace engine {
+
+void RegisterAnimationTypes();
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+// CapsuleCollider: a capsule of `radius` and total `height` (end caps included) around `center`,
+// along the object's own x, y or z axis (`direction` 0, 1 or 2). The height scales with the object's
+// scale along that axis, the radius with the larger of the other two.
+#include "platform/physics/Collider.h"
+
+namespace engine {
+
+class CapsuleCollider final : public Collider {
+public:
+    float radius = 0.5f;
+    float height = 2;
+    int direction = 1;
+    Shape shape() const override;
+};
+
+}  // namespace engine

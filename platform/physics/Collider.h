@@ -1,0 +1,25 @@
+#pragma once
+// Collider: the base of the 3D colliders (box, sphere, capsule, mesh). See ColliderBase.h for when a
+// collider takes part and PhysicsWorld.h for what it reports.
+#include "platform/physics/ColliderBase.h"
+
+namespace engine {
+
+class Rigidbody;
+
+class Collider : public ColliderBase {
+public:
+    Vector3 center{0};  // the shape's centre in the object's own space
+
+    // The Rigidbody this collider moves with: the one on its object or on the nearest ancestor that
+    // has one (taking part: enabled on an active object); empty when there is none.
+    Ref<Rigidbody> attachedRigidbody() const;
+    Attachment attachment() const override;
+
+protected:
+    Collider();
+    // A box of the given size around `center`, oriented and scaled with the object.
+    Shape BoxShape(const Vector3& size) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#include "platform/physics/ColliderBase.h"
+
+#include "platform/physics/ContactSpace.h"
+
+namespace engine {
+namespace {
+uint32_t nextSerial = 1;
+}
+
+ColliderBase::ColliderBase(ContactSpace& space) : space_(space), serial_(nextSerial++) {}
+
+ColliderBase::~ColliderBase() { space_.Forget(*this); }
+
+Vector3 ColliderBase::ClosestPoint(const Vector3& point) const { return engine::ClosestPoint(shape(), point); }
+
+void ColliderBase::OnEnable() { space_.Add(*this); }
+void ColliderBase::OnDisable() { space_.Remove(*this); }
+void ColliderBase::OnDestroy() { space_.Destroyed(*this); }
+
+}  // namespace engine

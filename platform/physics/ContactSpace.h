@@ -1,0 +1,99 @@
+#pragma once
+// ContactSpace: the colliders of one kind (3D or 2D) that take part in the physics world, their
+// broadphase, and the pairs that overlapped at the last step, from which each step's reports are made.
+//
+// A pair is two colliders that may report to each other: at least one is a trigger (trigger pairs),
+// or neither is and at least one moves with a simulated body (contact pairs). Colliders of one body,
+// of one object, or (without bodies) of an object and its ancestor never pair.
+//
+// Each step: FindOverlaps reads every shape from its transform and finds the pairs that overlap now;
+// CollectReports compares them with the last step's pairs: a new pair is an enter, a kept trigger
+// pair a stay, a pair gone an exit. A side is reported to only while it takes part; the side that
+// left (disabled, deactivated, destroyed) gets nothing, the other gets its exit. A collider destroyed
+// while in pairs is gone before the next step can report them, so its pairs are kept with a stand-in:
+// a detached copy of its object (name, tag, layer, pose) carrying a copy of the collider, which the
+// exit passes as the other side and which is dropped once the step's reports are delivered.
+#include "platform/core/World.h"
+#include "platform/physics/ColliderBase.h"
+#include "platform/physics/Shape.h"
+#include "platform/physics/SweepAndPrune.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class ContactSpace {
+public:
+    enum class PairKind : uint8_t { Trigger, Contact };
+
+    struct Proxy {
+        ColliderBase* collider = nullptr;
+        Shape shape;
+        Component* body = nullptr;
+        bool dynamic = false;
+    };
+    struct Overlap {
+        uint32_t a = 0, b = 0;  // proxies; a is the trigger when only one of them is
+        PairKind kind = PairKind::Trigger;
+        // Contact pairs, filled by whoever resolves them: where they touch, the normal pointing
+        // from b towards a, and b's velocity relative to a's.
+        Vector3 point{0}, normal{0}, relativeVelocity{0};
+    };
+    struct Report {
+        enum class Kind : uint8_t { Exit, Enter, ContactEnter, Stay };  // delivery order within a step
+        Kind kind = Kind::Enter;
+        Ref<ColliderBase> a, b;
+        Ref<Component> bodyA, bodyB;  // a side's body when it is on another object; otherwise empty
+        bool toA = false, toB = false;  // the sides that take part and are reported to
+        Vector3 point{0}, normal{0}, relativeVelocity{0};
+        uint64_t key = 0;
+    };
+
+    // Contact pairs whose boxes come within this distance keep touching, so that a body resting on
+    // another does not start a new contact at every step.
+    static constexpr float kContactSkin = 0.01f;
+
+    void Add(ColliderBase& c);
+    void Remove(ColliderBase& c);
+    void Destroyed(ColliderBase& c);
+    void Forget(ColliderBase& c);
+    void Clear();
+
+    std::vector<Overlap>& FindOverlaps();
+    const Proxy& proxy(uint32_t id) const { return proxies_[id]; }
+    std::vector<Report> CollectReports();
+    void ReleaseStandIns();
+
+    // Every collider that takes part, in no particular order.
+    template <class F>
+    void ForEachLive(F&& f) const {
+        for (const Proxy& p : proxies_)
+            if (p.collider) f(*p.collider);
+    }
+
+private:
+    struct Tracked {
+        ColliderBase* a = nullptr;
+        ColliderBase* b = nullptr;
+        PairKind kind = PairKind::Trigger;
+        uint64_t seen = 0;
+    };
+    static uint64_t Key(const ColliderBase& a, const ColliderBase& b);
+    static bool Live(const ColliderBase& c) { return c.proxy_ != ColliderBase::kNoProxy; }
+    void Consider(uint32_t a, uint32_t b);
+    void Untrack(Tracked& t);
+    Report MakeReport(Report::Kind kind, const Tracked& t, uint64_t key) const;
+    ColliderBase* StandIn(const ColliderBase& c);
+
+    std::vector<Proxy> proxies_;
+    std::vector<uint32_t> freeIds_, pendingFree_;  // ids are reused only after the broadphase dropped them
+    SweepAndPrune broadphase_;
+    std::vector<Overlap> overlaps_;
+    std::unordered_map<uint64_t, Tracked> tracked_;
+    uint64_t step_ = 0;
+    std::vector<Detached> standIns_, expiring_;
+};
+
+}  // namespace engine

@@ -1,0 +1,233 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/NavMeshAgent.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace engine {
+
+// ---- bodies -------------------------------------------------------------------------------------
+
+template <class Body>
+void BodyIndex<Body>::Add(Body& b) {
+    if (std::find(all_.begin(), all_.end(), &b) != all_.end()) return;
+    all_.push_back(&b);
+    byObject_.try_emplace(&b.gameObject(), &b);
+}
+
+template <class Body>
+void BodyIndex<Body>::Remove(Body& b) {
+    if (std::erase(all_, &b) == 0) return;
+    auto it = byObject_.find(&b.gameObject());
+    if (it == byObject_.end() || it->second != &b) return;
+    byObject_.erase(it);
+    for (Body* other : all_)  // another body on the same object takes over
+        if (&other->gameObject() == &b.gameObject()) {
+            byObject_.emplace(&b.gameObject(), other);
+            break;
+        }
+}
+
+template <class Body>
+Body* BodyIndex<Body>::Of(const GameObject& object) const {
+    if (byObject_.empty()) return nullptr;
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        if (auto it = byObject_.find(&t->gameObject()); it != byObject_.end()) return it->second;
+    return nullptr;
+}
+
+template class BodyIndex<Rigidbody>;
+template class BodyIndex<Rigidbody2D>;
+
+// ---- the world ----------------------------------------------------------------------------------
+
+PhysicsWorld& PhysicsWorld::Get() {
+    // Never destroyed: colliders and bodies leave it from their destructors, which may run at exit.
+    static PhysicsWorld* world = new PhysicsWorld();
+    return *world;
+}
+
+void PhysicsWorld::AddAgent(NavMeshAgent& agent) {
+    if (std::find(agents_.begin(), agents_.end(), &agent) == agents_.end()) agents_.push_back(&agent);
+}
+
+void PhysicsWorld::RemoveAgent(NavMeshAgent& agent) { std::erase(agents_, &agent); }
+
+void PhysicsWorld::Clear() {
+    space3D_.Clear();
+    space2D_.Clear();
+    bodies3D_.Clear();
+    bodies2D_.Clear();
+    agents_.clear();
+}
+
+void PhysicsWorld::RunStarted() {
+    Clear();
+    steps_ = 0;
+    Physics::gravity = Vector3(0, -9.81f, 0);
+    Physics::queriesHitTriggers = true;
+    Physics2D::gravity = Vector2(0, -9.81f);
+}
+
+void PhysicsWorld::RunEnded() { Clear(); }
+
+void PhysicsWorld::AfterRoutines() {
+    for (NavMeshAgent* agent : agents_) agent->Walk(Time::deltaTime);
+}
+
+void PhysicsWorld::FixedStep() {
+    const float dt = Time::fixedDeltaTime;
+    for (Rigidbody* body : bodies3D_.all()) body->Integrate(dt);
+    for (Rigidbody2D* body : bodies2D_.all()) body->Integrate(dt);
+    ResolveContacts(space3D_.FindOverlaps());
+    space2D_.FindOverlaps();
+    for (Rigidbody* body : bodies3D_.all()) body->NoteStepEnd();
+    for (Rigidbody2D* body : bodies2D_.all()) body->NoteStepEnd();
+
+    const std::vector<ContactSpace::Report> reports3D = space3D_.CollectReports();
+    const std::vector<ContactSpace::Report> reports2D = space2D_.CollectReports();
+    Deliver3D(reports3D);
+    Deliver2D(reports2D);
+    space3D_.ReleaseStandIns();
+    space2D_.ReleaseStandIns();
+    ++steps_;
+}
+
+// ---- solid contacts -----------------------------------------------------------------------------
+
+namespace {
+
+// The pushes a body gets from all its contacts of a step: per axis the largest each way, so two
+// floor boxes under a car lift it once, not twice.
+struct Push {
+    Vector3 up{0}, down{0};
+    void Add(const Vector3& v) {
+        up = glm::max(up, v);
+        down = glm::min(down, v);
+    }
+};
+
+}  // namespace
+
+void PhysicsWorld::ResolveContacts(std::vector<ContactSpace::Overlap>& overlaps) {
+    std::unordered_map<Rigidbody*, Push> pushes;
+    for (ContactSpace::Overlap& o : overlaps) {
+        if (o.kind != ContactSpace::PairKind::Contact) continue;
+        const ContactSpace::Proxy& A = space3D_.proxy(o.a);
+        const ContactSpace::Proxy& B = space3D_.proxy(o.b);
+        auto* bodyA = static_cast<Rigidbody*>(A.body);
+        auto* bodyB = static_cast<Rigidbody*>(B.body);
+        const Vector3 lo = glm::max(A.shape.boundsMin, B.shape.boundsMin);
+        const Vector3 hi = glm::min(A.shape.boundsMax, B.shape.boundsMax);
+        const Vector3 depth = hi - lo;
+        int axis = 0;
+        for (int i = 1; i < 3; ++i)
+            if (depth[i] < depth[axis]) axis = i;
+        const float centerA = A.shape.boundsMin[axis] + A.shape.boundsMax[axis];
+        const float centerB = B.shape.boundsMin[axis] + B.shape.boundsMax[axis];
+        Vector3 n(0);
+        n[axis] = centerA >= centerB ? 1.f : -1.f;
+        const Vector3 va = bodyA ? bodyA->velocity : Vector3(0);
+        const Vector3 vb = bodyB ? bodyB->velocity : Vector3(0);
+        o.point = (lo + hi) * 0.5f;
+        o.normal = n;
+        o.relativeVelocity = vb - va;
+
+        const auto frozen = static_cast<RigidbodyConstraints>(static_cast<int>(RigidbodyConstraints::FreezePositionX) << axis);
+        const float invA = A.dynamic && !bodyA->IsFrozen(frozen) ? 1 / std::max(bodyA->mass, 1e-7f) : 0.f;
+        const float invB = B.dynamic && !bodyB->IsFrozen(frozen) ? 1 / std::max(bodyB->mass, 1e-7f) : 0.f;
+        const float sum = invA + invB;
+        if (sum <= 0) continue;
+        if (depth[axis] > 0) {
+            if (invA > 0) pushes[bodyA].Add(n * (depth[axis] * invA / sum));
+            if (invB > 0) pushes[bodyB].Add(-n * (depth[axis] * invB / sum));
+        }
+        const float approach = glm::dot(va - vb, n);
+        if (approach < 0) {
+            const float j = -approach / sum;
+            if (invA > 0) bodyA->velocity += n * (j * invA);
+            if (invB > 0) bodyB->velocity -= n * (j * invB);
+        }
+    }
+    for (auto& [body, push] : pushes) body->SetPosition(body->position() + push.up + push.down);
+}
+
+// ---- reports ------------------------------------------------------------------------------------
+
+namespace {
+
+// Calls f for every component of the collider's object (its Transform aside) and of its body's
+// object when that is another, as they are when the report starts.
+template <class F>
+void ForEachRecipient(ColliderBase& self, const Ref<Component>& body, F&& f) {
+    std::vector<Ref<Component>> recipients;
+    auto collect = [&](const GameObject& go) {
+        const auto& list = go.components();
+        for (size_t i = 1; i < list.size(); ++i) recipients.emplace_back(list[i].get());
+    };
+    collect(self.gameObject());
+    if (body) collect(body->gameObject());
+    for (const Ref<Component>& c : recipients)
+        if (c) f(*c);
+}
+
+template <class C, class Enter, class Stay, class Exit>
+void DeliverTrigger(const ContactSpace::Report& r, Enter enter, Stay stay, Exit exit) {
+    using Kind = ContactSpace::Report::Kind;
+    auto send = [&](const Ref<ColliderBase>& self, const Ref<Component>& body, const Ref<ColliderBase>& other) {
+        if (!self || !other) return;
+        auto& o = static_cast<C&>(*other);
+        ForEachRecipient(*self, body, [&](Component& c) {
+            if (r.kind == Kind::Enter) enter(c, o);
+            else if (r.kind == Kind::Stay) stay(c, o);
+            else exit(c, o);
+        });
+    };
+    if (r.toA) send(r.a, r.bodyA, r.b);
+    if (r.toB) send(r.b, r.bodyB, r.a);
+}
+
+Collision CollisionWith(Collider& other, const ContactSpace::Report& r, float side) {
+    Collision collision;
+    collision.gameObject = Ref<GameObject>(other.gameObject());
+    collision.collider = Ref<Collider>(other);
+    collision.rigidbody = other.attachedRigidbody();
+    collision.relativeVelocity = r.relativeVelocity * side;
+    collision.contacts.push_back({r.point, r.normal * side});
+    return collision;
+}
+
+}  // namespace
+
+void PhysicsWorld::Deliver3D(const std::vector<ContactSpace::Report>& reports) {
+    for (const ContactSpace::Report& r : reports) {
+        if (r.kind != ContactSpace::Report::Kind::ContactEnter) {
+            DeliverTrigger<Collider>(r, &Callbacks::TriggerEnter, &Callbacks::TriggerStay, &Callbacks::TriggerExit);
+            continue;
+        }
+        auto send = [&](const Ref<ColliderBase>& self, const Ref<Component>& body, const Ref<ColliderBase>& other,
+                        float side) {
+            if (!self || !other) return;
+            auto& o = static_cast<Collider&>(*other);
+            ForEachRecipient(*self, body, [&](Component& c) {
+                Collision collision = CollisionWith(o, r, side);
+                Callbacks::CollisionEnter(c, collision);
+            });
+        };
+        if (r.toA) send(r.a, r.bodyA, r.b, 1);
+        if (r.toB) send(r.b, r.bodyB, r.a, -1);
+    }
+}
+
+void PhysicsWorld::Deliver2D(const std::vector<ContactSpace::Report>& reports) {
+    for (const ContactSpace::Report& r : reports)
+        DeliverTrigger<Collider2D>(r, &Callbacks::TriggerEnter2D, &Callbacks::TriggerStay2D, &Callbacks::TriggerExit2D);
+}
+
+}  // namespace engine
