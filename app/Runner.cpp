@@ -2,7 +2,7 @@
 
 #include "app/SaveFolder.h"
 #include "platform/app/Application.h"
-#include "platform/core/CoreTypes.h"
+#include "game/register.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"
@@ -18,8 +18,7 @@ using namespace engine;
 
 Runner::Runner(RunnerOptions options, std::ostream& out)
     : options_(std::move(options)), out_(out), transcript_(out, options_.quiet) {
-    RegisterCoreTypes();
-    SceneManager::Install();
+    RegisterGameTypes();
 }
 
 Runner::~Runner() {

@@ -4,7 +4,7 @@
 //   samcity check [--content DIR]
 //   samcity scenes [--content DIR]
 #include "app/Runner.h"
-#include "platform/core/CoreTypes.h"
+#include "game/register.h"
 #include "platform/scene/Content.h"
 
 #include <CLI/CLI.hpp>
@@ -57,7 +57,7 @@ int Scenes(const std::filesystem::path& content) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    engine::RegisterCoreTypes();
+    RegisterGameTypes();
     CLI::App app{"samcity: plays the game without a screen"};
     app.require_subcommand(1);
     samcity::RunnerOptions options;

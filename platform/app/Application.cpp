@@ -2,12 +2,16 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/rendering/Screen.h"
 #include "platform/scene/SceneManager.h"
 
 namespace engine {
 
 void Application::BeginRun(const DeviceSettings& device) {
     Device::Apply(device);
+    Input::SetTouchSupported(device.touchSupported);
+    Screen::SetDeviceSize(device.screenWidth, device.screenHeight);
     quitRequested_ = false;
     targetFrameRate = -1;
     World::Current().BeginRun();
