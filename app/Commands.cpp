@@ -1,6 +1,7 @@
 // The script language's commands: one table of name, usage, what it does and its handler, which the
 // interpreter, `help` and the error messages all read.
 #include "app/Addressing.h"
+#include "app/CommandArgs.h"
 #include "app/Expressions.h"
 #include "app/Runner.h"
 #include "platform/app/Application.h"
@@ -35,6 +36,15 @@ struct CommandTable {
             {"dt", "dt S", "the real duration of each frame from now on (default 1/60)", &Runner::CmdDt},
             {"timescale", "timescale V", "set the global time scale, as a component would", &Runner::CmdTimescale},
             {"place", "place OBJ x y z", "set the world position of OBJ", &Runner::CmdPlace},
+            {"enter", "enter OBJ TRIGGER", "come into TRIGGER's volume from outside: OBJ is placed just outside it until a physics step ran, then at its centre until a step reported", &Runner::CmdEnter},
+            {"leave", "leave OBJ TRIGGER", "place OBJ just outside TRIGGER's volume and run frames until a physics step reported", &Runner::CmdLeave},
+            {"walk", "walk OBJ to (TARGET | x y z) [speed S]", "move OBJ in a straight line at S units per second of real time (default 5) until it arrives; triggers on the way report", &Runner::CmdWalk},
+            {"tap", "tap OBJ", "click the button (toggle, input field) on OBJ; an inactive or not interactable one ignores it", &Runner::CmdTap},
+            {"key", "key down|up K", "hold or release a key (W, LeftShift, Space, ...)", &Runner::CmdKey},
+            {"axis", "axis NAME V", "set an input axis until it is set again", &Runner::CmdAxis},
+            {"touch", "touch began|moved|ended|canceled FINGER x y", "a touch event in screen pixels, seen by the next frame", &Runner::CmdTouch},
+            {"mouse", "mouse x y | mouse down B | mouse up B", "move the mouse (screen pixels) or press or release a button (0 is the primary)", &Runner::CmdMouse},
+            {"wheel", "wheel V", "the \"Mouse ScrollWheel\" axis reads V for the next frame", &Runner::CmdWheel},
             {"call", "call OBJ:Type.Operation", "run a public operation, as a scene binding would (inactive objects and disabled components too)", &Runner::CmdCall},
             {"set", "set OBJ:Type.field VALUE", "set a reflected field, through the component's own setter where it has one", &Runner::CmdSet},
             {"prefs", "prefs set int|float|string KEY VALUE | prefs delete KEY | prefs clear | prefs", "write the stored game state directly, or list it", &Runner::CmdPrefs},
@@ -53,11 +63,16 @@ struct CommandTable {
     }
 };
 
-namespace {
+std::string_view UsageOf(std::string_view command) {
+    const Command* c = CommandTable::Find(command);
+    return c ? c->usage : std::string_view();
+}
+
+void UsageError(std::string_view command) { throw ScriptError("usage: " + std::string(UsageOf(command))); }
 
 void Arity(const ScriptLine& line, size_t min, size_t max) {
     const size_t n = line.words.size() - 1;
-    if (n < min || n > max) throw ScriptError("usage: " + std::string(CommandTable::Find(line.words[0])->usage));
+    if (n < min || n > max) UsageError(line.words[0]);
 }
 
 double Number(const std::string& word, const char* what) {
@@ -71,6 +86,8 @@ int Count(const std::string& word, const char* what) {
     if (n < 0 || std::floor(n) != n) throw ScriptError(std::string("expected ") + what + ", found " + word);
     return static_cast<int>(n);
 }
+
+namespace {
 
 // OBJ:Type.name -> object, component, name
 struct Member {
@@ -110,7 +127,8 @@ std::string Runner::Help(std::string_view name) {
         out += "\nObjects: #id, Name/Child/Child, Name. Texts in double quotes. '#' alone or at the start of a line begins a comment.\n"
                "Expressions: OBJ.active .activeSelf .position .localPosition .rotation .tag .name .parent .exists,\n"
                "  OBJ:Type.field, prefs.int|float|string|has.KEY, time.scale, time.game, scene.active,\n"
-               "  scene.loaded.NAME, log, count.tag.TAG\n";
+               "  scene.loaded.NAME, log, count.tag.TAG, OBJ:Animator.state, OBJ:Animator.bool.NAME,\n"
+               "  OBJ:Animator.float.NAME\n";
     return out;
 }
 
@@ -227,7 +245,7 @@ void Runner::CmdPrefs(const ScriptLine& line) {
         if (w[2] == "float") return Prefs::SetFloat(key, static_cast<float>(Number(w[4], "a number")));
         if (w[2] == "string") return Prefs::SetString(key, Unquote(w[4]));
     }
-    throw ScriptError("usage: " + std::string(CommandTable::Find("prefs")->usage));
+    UsageError("prefs");
 }
 
 void Runner::CmdPrint(const ScriptLine& line) {
@@ -260,7 +278,7 @@ void Runner::CmdDevice(const ScriptLine& line) {
         if (value != "on" && value != "off") throw ScriptError("device touch takes on or off");
         device_.touchSupported = value == "on";
     } else {
-        throw ScriptError("usage: " + std::string(CommandTable::Find("device")->usage));
+        UsageError("device");
     }
     transcript_.Note("device " + what + " " + value + " (from the next launch)");
 }

@@ -2,6 +2,7 @@
 
 #include "app/Addressing.h"
 #include "app/ScriptLine.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
@@ -65,6 +66,11 @@ Typed ComponentField(std::string_view address, std::string_view path) {
     if (dot == std::string_view::npos) throw ScriptError("expected OBJ:Type.field, found " + std::string(path));
     Component& c = RequireComponent(RequireObject(address), path.substr(0, dot));
     std::string_view rest = path.substr(dot + 1);
+    // An animator's parameters: Animator.bool.NAME, Animator.float.NAME.
+    if (auto* animator = dynamic_cast<Animator*>(&c)) {
+        if (rest.starts_with("bool.")) return Typed::Of(animator->GetBool(Unquote(rest.substr(5))));
+        if (rest.starts_with("float.")) return Typed::Of(animator->GetFloat(Unquote(rest.substr(6))));
+    }
     const TypeDesc* type = nullptr;
     const void* value = nullptr;
     auto take = [&](std::string_view name, const FieldInfo* f) {

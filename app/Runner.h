@@ -47,6 +47,9 @@ private:
     void BeginScriptRun();
     void EndRun();
     void RunFrames(int count);
+    // Runs frames until `steps` more physics steps have run (a ScriptError if none come, as when the
+    // time scale is 0).
+    void RunPhysicsSteps(int steps);
     void Launch();
 
     void CmdLaunch(const ScriptLine&);
@@ -57,6 +60,15 @@ private:
     void CmdDt(const ScriptLine&);
     void CmdTimescale(const ScriptLine&);
     void CmdPlace(const ScriptLine&);
+    void CmdEnter(const ScriptLine&);
+    void CmdLeave(const ScriptLine&);
+    void CmdWalk(const ScriptLine&);
+    void CmdTap(const ScriptLine&);
+    void CmdKey(const ScriptLine&);
+    void CmdAxis(const ScriptLine&);
+    void CmdTouch(const ScriptLine&);
+    void CmdMouse(const ScriptLine&);
+    void CmdWheel(const ScriptLine&);
     void CmdCall(const ScriptLine&);
     void CmdSet(const ScriptLine&);
     void CmdPrefs(const ScriptLine&);

@@ -25,6 +25,7 @@ const char* TraceKindName(TraceKind kind) {
         case TraceKind::Prefs: return "prefs";
         case TraceKind::Text: return "text";
         case TraceKind::Activation: return "active";
+        case TraceKind::Physics: return "physics";
         case TraceKind::Animation: return "animator";
         case TraceKind::Audio: return "audio";
         case TraceKind::Time: return "time";

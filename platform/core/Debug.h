@@ -18,6 +18,7 @@ enum class TraceKind {
     Prefs,       // stored-state writes and deletes
     Text,        // UI text changes
     Activation,  // objects activated or deactivated by game code
+    Physics,     // trigger volumes entered and left, collisions begun
     Animation,   // animator states played
     Audio,       // sounds played
     Time,        // time-scale changes

@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
@@ -177,9 +178,22 @@ void ForEachRecipient(ColliderBase& self, const Ref<Component>& body, F&& f) {
         if (c) f(*c);
 }
 
+// The transcript line of a report: "<mover> enters <volume>", "<mover> leaves <volume>" (the trigger
+// side named last), "<a> hits <b>". Stays are not written: they come every step.
+void TraceReport(const ContactSpace::Report& r) {
+    using Kind = ContactSpace::Report::Kind;
+    if (r.kind == Kind::Stay || !Trace::Active()) return;
+    auto name = [](const Ref<ColliderBase>& c) { return c ? c->gameObject().Path() : std::string("(destroyed)"); };
+    const bool swap = r.kind != Kind::ContactEnter && r.a && r.a->isTrigger && !(r.b && r.b->isTrigger);
+    const std::string mover = name(swap ? r.b : r.a), other = name(swap ? r.a : r.b);
+    const char* verb = r.kind == Kind::Enter ? " enters " : r.kind == Kind::Exit ? " leaves " : " hits ";
+    Trace::Emit(TraceKind::Physics, mover + verb + other);
+}
+
 template <class C, class Enter, class Stay, class Exit>
 void DeliverTrigger(const ContactSpace::Report& r, Enter enter, Stay stay, Exit exit) {
     using Kind = ContactSpace::Report::Kind;
+    TraceReport(r);
     auto send = [&](const Ref<ColliderBase>& self, const Ref<Component>& body, const Ref<ColliderBase>& other) {
         if (!self || !other) return;
         auto& o = static_cast<C&>(*other);
@@ -211,6 +225,7 @@ void PhysicsWorld::Deliver3D(const std::vector<ContactSpace::Report>& reports) {
             DeliverTrigger<Collider>(r, &Callbacks::TriggerEnter, &Callbacks::TriggerStay, &Callbacks::TriggerExit);
             continue;
         }
+        TraceReport(r);
         auto send = [&](const Ref<ColliderBase>& self, const Ref<Component>& body, const Ref<ColliderBase>& other,
                         float side) {
             if (!self || !other) return;

@@ -130,6 +130,14 @@ TEST_F(RunnerTest, BadLinesStopWithExitTwo) {
         "load \"Missing\"\n",
         "wait\n",
         "launch\nexpect #probe.position == (1, 2\n",
+        "launch\nenter #probe #other\n",        // no trigger collider on #other
+        "launch\nwalk #probe 1 2 3\n",          // no `to`
+        "launch\nwalk #probe to 1 2 3 speed 0\n",
+        "launch\ntap #other\n",                // no control
+        "launch\nkey down Nokey\n",
+        "launch\nkey hold W\n",
+        "launch\ntouch pressed 0 1 2\n",
+        "launch\nmouse down 7\n",
     };
     for (const char* script : bad) EXPECT_EQ(Run(script), 2) << script;
 }
