@@ -50,6 +50,11 @@ struct CommandTable {
             {"prefs", "prefs set int|float|string KEY VALUE | prefs delete KEY | prefs clear | prefs", "write the stored game state directly, or list it", &Runner::CmdPrefs},
             {"print", "print EXPR", "print a value", &Runner::CmdPrint},
             {"expect", "expect EXPR OP VALUE", "check a value; OP is ==, !=, <, <=, >, >=, contains", &Runner::CmdExpect},
+            {"drive", "drive CAR", "the player takes the driver's seat of CAR (its vehicle status becomes Player)", &Runner::CmdDrive},
+            {"unboard", "unboard", "the player leaves the car (its vehicle status becomes AI)", &Runner::CmdUnboard},
+            {"speed", "speed CAR V", "set the speed value the car controller reports for CAR", &Runner::CmdSpeed},
+            {"ads", "ads ready on|off | ads close | ads init", "the simulated ad SDK: interstitial readiness, close the interstitial on screen, report initialisation", &Runner::CmdAds},
+            {"analytics", "analytics available | analytics status NAME", "the simulated analytics back-end's dependency status", &Runner::CmdAnalytics},
             {"device", "device language L | device memory MB | device touch on|off", "the simulated device (takes effect at the next launch)", &Runner::CmdDevice},
             {"quit", "quit", "quit the application", &Runner::CmdQuit},
             {"help", "help [COMMAND]", "the commands, or one command", &Runner::CmdHelp},
@@ -128,7 +133,8 @@ std::string Runner::Help(std::string_view name) {
                "Expressions: OBJ.active .activeSelf .position .localPosition .rotation .tag .name .parent .exists,\n"
                "  OBJ:Type.field, prefs.int|float|string|has.KEY, time.scale, time.game, scene.active,\n"
                "  scene.loaded.NAME, log, count.tag.TAG, OBJ:Animator.state, OBJ:Animator.bool.NAME,\n"
-               "  OBJ:Animator.float.NAME\n";
+               "  OBJ:Animator.float.NAME, hud.marker.N.hidden, ads.banner, ads.interstitials, ads.requests,\n"
+               "  analytics.count.NAME (the counts run from the runner's start, across restarts)\n";
     return out;
 }
 
@@ -207,6 +213,7 @@ void Runner::CmdSet(const ScriptLine& line) {
     Arity(line, 2, 2);
     Member m = ParseMember(line.words[1], "OBJ:Type.field");
     const FieldInfo* f = m.component->type()->FindField(m.name);
+    if (!f) f = m.component->type()->FindClassField(m.name);
     if (!f) {
         std::vector<std::string> names;
         for (const FieldInfo* fi : m.component->type()->AllFields()) names.push_back(fi->name);

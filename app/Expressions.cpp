@@ -2,11 +2,14 @@
 
 #include "app/Addressing.h"
 #include "app/ScriptLine.h"
+#include "platform/ads/AdsSimulator.h"
+#include "platform/analytics/Analytics.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
+#include "platform/hud/WaypointManager.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/SceneManager.h"
 
@@ -18,6 +21,21 @@ using namespace engine;
 namespace {
 
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+// hud.marker.N.hidden: the hide flag of marker N of the waypoint HUD.
+Typed MarkerProperty(const std::string& rest) {
+    const auto dot = rest.find('.');
+    const std::string index = rest.substr(0, dot);
+    if (dot == std::string::npos || rest.substr(dot + 1) != "hidden" || index.empty() ||
+        index.find_first_not_of("0123456789") != std::string::npos)
+        throw ScriptError("expected hud.marker.N.hidden, found hud.marker." + rest);
+    Ref<WaypointManager> hud = WaypointManager::Current();
+    if (!hud) throw ScriptError("there is no waypoint HUD in the loaded scenes");
+    const size_t n = std::stoul(index);
+    if (n >= hud->markers.size())
+        throw ScriptError("the waypoint HUD has " + std::to_string(hud->markers.size()) + " markers, not " + index);
+    return Typed::Of(hud->IsHidden(static_cast<int>(n)));
+}
 
 struct Prefixed {
     std::string_view prefix;
@@ -32,6 +50,8 @@ const std::vector<Prefixed>& PrefixedExpressions() {
         {"prefs.string.", [](const std::string& k) { return Typed::Of(Prefs::GetString(k)); }},
         {"prefs.has.", [](const std::string& k) { return Typed::Of(Prefs::HasKey(k)); }},
         {"scene.loaded.", [](const std::string& n) { return Typed::Of(SceneManager::GetSceneByName(n) != nullptr); }},
+        {"analytics.count.", [](const std::string& n) { return Typed::Of(Analytics::Count(n)); }},
+        {"hud.marker.", [](const std::string& rest) { return MarkerProperty(rest); }},
         {"count.tag.",
          [](const std::string& t) { return Typed::Of(static_cast<int>(World::Current().FindAllWithTag(t).size())); }},
     };
@@ -80,7 +100,8 @@ Typed ComponentField(std::string_view address, std::string_view path) {
     };
     const size_t nameEnd = rest.find_first_of(".[");
     const std::string_view first = rest.substr(0, nameEnd);
-    const FieldInfo* f = take(first, c.type()->FindField(first));
+    const FieldInfo* f = c.type()->FindField(first);
+    f = take(first, f ? f : c.type()->FindClassField(first));
     value = f->address(static_cast<Object*>(&c));
     rest = nameEnd == std::string_view::npos ? std::string_view() : rest.substr(nameEnd);
     while (!rest.empty()) {
@@ -120,6 +141,9 @@ Typed Evaluate(std::string_view expression, const std::vector<std::string>& log)
     if (e == "time.scale") return Typed::Of(Time::timeScale);
     if (e == "time.game") return Typed::Of(Time::time);
     if (e == "scene.active") return Typed::Of(SceneManager::GetActiveScene().name());
+    if (e == "ads.banner") return Typed::Of(std::string(AdsSimulator::bannerShown() ? "shown" : "hidden"));
+    if (e == "ads.interstitials") return Typed::Of(AdsSimulator::interstitialsShown());
+    if (e == "ads.requests") return Typed::Of(AdsSimulator::interstitialRequests());
     if (e == "log") {
         std::string all;
         for (const auto& line : log) all += line + "\n";

@@ -1,6 +1,7 @@
 #include "app/Runner.h"
 
 #include "app/SaveFolder.h"
+#include "app/Settings.h"
 #include "platform/app/Application.h"
 #include "game/register.h"
 #include "platform/core/Random.h"
@@ -33,10 +34,14 @@ int Runner::Open() {
         std::cerr << "samcity: " << error << "\n";
         return 2;
     }
-    if (!ReadDeviceSettings(device_, error)) {
+    Settings settings;
+    if (!ReadSettings(settings, error)) {
         std::cerr << "samcity: " << error << "\n";
         return 2;
     }
+    device_ = settings.device;
+    AdsSimulator::Configure(settings.ads);
+    Analytics::SetDependencyStatus(settings.analyticsStatus);
     if (options_.language) {
         auto language = ParseSystemLanguage(*options_.language);
         if (!language) {
@@ -54,6 +59,7 @@ int Runner::Open() {
     saveFolder_ = *folder;
     ownsSaveFolder_ = options_.fresh;
     Prefs::Use(PrefsStore::Open(saveFolder_ / "prefs.db"));
+    Analytics::SetSaveFolder(saveFolder_);
     seed_ = options_.seed ? *options_.seed
                           : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count() % 1000000);
     transcript_.Note("content " + options_.content.string() + ", save folder " + saveFolder_.string() +

@@ -69,6 +69,11 @@ private:
     void CmdTouch(const ScriptLine&);
     void CmdMouse(const ScriptLine&);
     void CmdWheel(const ScriptLine&);
+    void CmdDrive(const ScriptLine&);
+    void CmdUnboard(const ScriptLine&);
+    void CmdSpeed(const ScriptLine&);
+    void CmdAds(const ScriptLine&);
+    void CmdAnalytics(const ScriptLine&);
     void CmdCall(const ScriptLine&);
     void CmdSet(const ScriptLine&);
     void CmdPrefs(const ScriptLine&);

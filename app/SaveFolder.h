@@ -1,7 +1,5 @@
 #pragma once
-// Where the runner keeps the game's stored state, and the device settings it starts from.
-#include "platform/app/Device.h"
-
+// Where the runner keeps the game's stored state.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,7 +11,5 @@ std::optional<std::filesystem::path> DefaultSaveFolder(std::string& error);
 // A new empty folder under the system's temporary folder: a new installation.
 std::optional<std::filesystem::path> MakeFreshSaveFolder(std::string& error);
 void RemoveSaveFolder(const std::filesystem::path& folder);
-// The "device" section of the content's settings.json, over the defaults.
-bool ReadDeviceSettings(engine::DeviceSettings& device, std::string& error);
 
 }  // namespace samcity

@@ -1,15 +1,22 @@
 // One physics step's overlap search and report in a 2 km city: 500 trigger volumes and 5,000 moving
 // colliders (cars and people), moved by code between steps. Against, in the same run and over the
-// same colliders: a hand-written single-axis sweep and prune (sort by min x, sweep, test y and z),
-// once reading every box from its collider as a step must, once over boxes read beforehand; and
-// testing all pairs.
+// same colliders:
+// - a hand-written single-axis sweep and prune: each step reads every box from its collider (as a
+//   step must, since anything may have moved it), restores the order by min x from the last step
+//   (insertion sort, as things move little between steps), sweeps along x and tests y and z for the
+//   pairs with a trigger; it finds box overlaps only and reports nothing;
+// - the same sort and sweep over boxes read beforehand, for the cost of reading them;
+// - testing all pairs of boxes.
+// The movers are moved with the timer paused, so each figure is the search alone.
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "platform/core/CoreTypes.h"
+#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -36,7 +43,7 @@ protected:
 };
 
 struct City {
-    std::vector<Collider*> colliders;
+    std::vector<Collider*> colliders;  // the triggers first, then the movers
     std::vector<Transform*> movers;
     std::vector<Vector3> velocities;
     std::vector<Counter*> counters;
@@ -44,6 +51,7 @@ struct City {
     City() {
         RegisterCoreTypes();
         RegisterPhysicsTypes();
+        Debug::SetEchoToStderr(false);
         World::Current().BeginRun();
         std::mt19937 random(2024);
         std::uniform_real_distribution<float> anywhere(0, kCity), unit(0, 1);
@@ -61,7 +69,10 @@ struct City {
             const bool car = i % 2 == 0;
             GameObject& go = *GameObject::Create(car ? "Car" : "Walker");
             go.transform().SetPosition(Vector3(anywhere(random), car ? 0.75f : 0.9f, anywhere(random)));
+            const float speed = car ? 5 + 10 * unit(random) : 1 + 1.5f * unit(random);
+            const float heading = 6.2831853f * unit(random);
             if (car) {
+                go.transform().SetEulerAngles(Vector3(0, heading * 57.29578f, 0));
                 Ref<BoxCollider> box = go.AddComponent<BoxCollider>();
                 box->size = Vector3(2, 1.5f, 4.5f);
                 colliders.push_back(box.get());
@@ -71,12 +82,10 @@ struct City {
                 capsule->height = 1.8f;
                 colliders.push_back(capsule.get());
             }
-            const float speed = car ? 5 + 10 * unit(random) : 1 + 1.5f * unit(random);
-            const float heading = 6.2831853f * unit(random);
             movers.push_back(&go.transform());
             velocities.emplace_back(speed * std::sin(heading), 0, speed * std::cos(heading));
         }
-        PhysicsWorld::Get().FixedStep();  // first sort of the broadphase
+        World::Current().Frame(Time::fixedDeltaTime);  // everything started, the broadphase sorted once
     }
 
     // Every mover goes on by one step, turning back at the city's edge.
@@ -106,30 +115,50 @@ City& TheCity() {
 }
 
 struct Box {
-    Vector3 min, max;
-    bool trigger;
+    Vector3 min{0}, max{0};
+    uint32_t collider = 0;  // in City::colliders
+    bool trigger = false;
 };
 
+// Reads each box's bounds from its collider, as the engine's step does.
 void ReadBoxes(const City& city, std::vector<Box>& boxes) {
-    boxes.clear();
-    for (const Collider* c : city.colliders) {
-        const Bounds b = c->bounds();
-        boxes.push_back({b.min(), b.max(), c->isTrigger});
+    for (Box& b : boxes) {
+        const Collider& c = *city.colliders[b.collider];
+        const Shape shape = c.shape();
+        b.min = shape.boundsMin;
+        b.max = shape.boundsMax;
+        b.trigger = c.isTrigger;
     }
 }
 
-// The baseline: sort by min x, sweep, test y and z; pairs with a trigger count.
-long SweepOnce(std::vector<Box>& boxes) {
-    std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.min.x < b.min.x; });
+std::vector<Box> AllBoxes(const City& city) {
+    std::vector<Box> boxes(city.colliders.size());
+    for (size_t i = 0; i < boxes.size(); ++i) boxes[i].collider = static_cast<uint32_t>(i);
+    ReadBoxes(city, boxes);
+    return boxes;
+}
+
+// Restores the order by min x (insertion sort: close to linear when little has moved), then sweeps
+// along x and tests y and z; a pair counts when one of its boxes is a trigger.
+long SortAndSweep(std::vector<Box>& boxes) {
+    for (size_t i = 1; i < boxes.size(); ++i) {
+        if (!(boxes[i].min.x < boxes[i - 1].min.x)) continue;
+        const Box b = boxes[i];
+        size_t j = i;
+        for (; j > 0 && b.min.x < boxes[j - 1].min.x; --j) boxes[j] = boxes[j - 1];
+        boxes[j] = b;
+    }
     long pairs = 0;
-    for (size_t i = 0; i < boxes.size(); ++i)
-        for (size_t j = i + 1; j < boxes.size() && boxes[j].min.x <= boxes[i].max.x; ++j) {
-            const Box& a = boxes[i];
+    const size_t n = boxes.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Box& a = boxes[i];
+        for (size_t j = i + 1; j < n && boxes[j].min.x <= a.max.x; ++j) {
             const Box& b = boxes[j];
             if ((a.trigger || b.trigger) && a.min.y <= b.max.y && b.min.y <= a.max.y && a.min.z <= b.max.z &&
                 b.min.z <= a.max.z)
                 ++pairs;
         }
+    }
     return pairs;
 }
 
@@ -143,46 +172,47 @@ void BM_PhysicsStep(benchmark::State& state) {
         PhysicsWorld::Get().FixedStep();
     }
     state.counters["reports_per_step"] =
-        benchmark::Counter(static_cast<double>(city.Reports() - before) / static_cast<double>(state.iterations()));
+        static_cast<double>(city.Reports() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
 
-void BM_BaselineSweepReadingBoxes(benchmark::State& state) {
+void BM_HandSweepAndPrune(benchmark::State& state) {
     City& city = TheCity();
-    std::vector<Box> boxes;
+    std::vector<Box> boxes = AllBoxes(city);
+    SortAndSweep(boxes);
     long pairs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         city.Move();
         state.ResumeTiming();
         ReadBoxes(city, boxes);
-        pairs = SweepOnce(boxes);
+        pairs = SortAndSweep(boxes);
         benchmark::DoNotOptimize(pairs);
     }
     state.counters["box_pairs"] = static_cast<double>(pairs);
 }
-BENCHMARK(BM_BaselineSweepReadingBoxes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HandSweepAndPrune)->Unit(benchmark::kMicrosecond);
 
-void BM_BaselineSweepOverReadyBoxes(benchmark::State& state) {
+void BM_HandSweepAndPrune_BoxesReadBefore(benchmark::State& state) {
     City& city = TheCity();
-    std::vector<Box> boxes, work;
+    std::vector<Box> boxes = AllBoxes(city);
+    SortAndSweep(boxes);
     long pairs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         city.Move();
         ReadBoxes(city, boxes);
-        work = boxes;
         state.ResumeTiming();
-        pairs = SweepOnce(work);
+        pairs = SortAndSweep(boxes);
         benchmark::DoNotOptimize(pairs);
     }
     state.counters["box_pairs"] = static_cast<double>(pairs);
 }
-BENCHMARK(BM_BaselineSweepOverReadyBoxes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HandSweepAndPrune_BoxesReadBefore)->Unit(benchmark::kMicrosecond);
 
 void BM_AllPairs(benchmark::State& state) {
     City& city = TheCity();
-    std::vector<Box> boxes;
+    std::vector<Box> boxes = AllBoxes(city);
     long pairs = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -190,14 +220,16 @@ void BM_AllPairs(benchmark::State& state) {
         state.ResumeTiming();
         ReadBoxes(city, boxes);
         pairs = 0;
-        for (size_t i = 0; i < boxes.size(); ++i)
-            for (size_t j = i + 1; j < boxes.size(); ++j) {
-                const Box& a = boxes[i];
+        const size_t n = boxes.size();
+        for (size_t i = 0; i < n; ++i) {
+            const Box& a = boxes[i];
+            for (size_t j = i + 1; j < n; ++j) {
                 const Box& b = boxes[j];
-                if ((a.trigger || b.trigger) && glm::all(glm::lessThanEqual(a.min, b.max)) &&
-                    glm::all(glm::lessThanEqual(b.min, a.max)))
-                    ++pairs;
+                if (!(a.trigger || b.trigger)) continue;
+                pairs += (a.min.x <= b.max.x) & (b.min.x <= a.max.x) & (a.min.y <= b.max.y) & (b.min.y <= a.max.y) &
+                         (a.min.z <= b.max.z) & (b.min.z <= a.max.z);
             }
+        }
         benchmark::DoNotOptimize(pairs);
     }
     state.counters["box_pairs"] = static_cast<double>(pairs);
@@ -205,3 +237,15 @@ void BM_AllPairs(benchmark::State& state) {
 BENCHMARK(BM_AllPairs)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+namespace {
+void BM_X_FindOverlapsOnly(benchmark::State& state) {
+    City& city = TheCity();
+    for (auto _ : state) {
+        state.PauseTiming();
+        city.Move();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(PhysicsWorld::Get().space3D().FindOverlaps().size());
+    }
+}
+BENCHMARK(BM_X_FindOverlapsOnly)->Unit(benchmark::kMicrosecond);
+}

@@ -5,6 +5,48 @@
 // Each game class has one registration function at the end of its source file (its scene-facing
 // surface). They are listed here by subsystem; a class registers after the classes it derives from.
 // -- registration functions --
+// ads
+void RegisterGadsmeAdsManager();
+void RegisterGadsmeHolder();
+void RegisterAdsSystem();
+void RegisterShowAdsByTimerService();
+void RegisterMyAdsCall();
+void RegisterMyAd();
+// framework
+void RegisterTriggerEventsHandler();
+void RegisterTriggerEventsHandler3D();
+void RegisterTriggerEventsHandler2D();
+void RegisterTrigger();
+void RegisterGameUITask();
+void RegisterGameTaskManager();
+void RegisterMapRegion();
+void RegisterMapRegionsController();
+void RegisterLanguage();
+void RegisterLanguageInitializer();
+void RegisterTextByLanguage();
+void RegisterLanguage_2();
+// vehicles
+void RegisterHeliMovementScript();
+void RegisterElisaScript();
+void RegisterCameraScript();
+void RegisterHelicopter();
+// economy
+void RegisterPoint();
+void RegisterSaveSystem();
+// story
+void RegisterMission_Script();
+// flow
+void RegisterLoadMianqamic();
+void RegisterStartAppBackPlugin();
+void RegisterLoadController();
+void RegisterTapToContinue();
+void RegisterAdditiveLoad();
+void RegisterPizza();
+// analytics
+void RegisterAnalyticTimeSpendEvent();
+void RegisterEscapeFromHomeAnalyticEvent();
+void RegisterCustomAnalyticsSpendTimer();
+void RegisterFirebaseInitializer();
 
 void RegisterGameTypes() {
     static bool done = false;
@@ -12,4 +54,46 @@ void RegisterGameTypes() {
     done = true;
     engine::RegisterPlatformTypes();
     // -- registration calls --
+    // analytics
+    RegisterAnalyticTimeSpendEvent();
+    RegisterEscapeFromHomeAnalyticEvent();
+    RegisterCustomAnalyticsSpendTimer();
+    RegisterFirebaseInitializer();
+    // ads
+    RegisterGadsmeAdsManager();
+    RegisterGadsmeHolder();
+    RegisterAdsSystem();
+    RegisterShowAdsByTimerService();
+    RegisterMyAdsCall();
+    RegisterMyAd();
+    // framework
+    RegisterTriggerEventsHandler();
+    RegisterTriggerEventsHandler3D();
+    RegisterTriggerEventsHandler2D();
+    RegisterTrigger();
+    RegisterGameUITask();
+    RegisterGameTaskManager();
+    RegisterMapRegion();
+    RegisterMapRegionsController();
+    RegisterLanguage();
+    RegisterLanguageInitializer();
+    RegisterTextByLanguage();
+    RegisterLanguage_2();
+    // vehicles
+    RegisterHeliMovementScript();
+    RegisterElisaScript();
+    RegisterCameraScript();
+    RegisterHelicopter();
+    // economy
+    RegisterPoint();
+    RegisterSaveSystem();
+    // story
+    RegisterMission_Script();
+    // flow
+    RegisterLoadMianqamic();
+    RegisterStartAppBackPlugin();
+    RegisterLoadController();
+    RegisterTapToContinue();
+    RegisterAdditiveLoad();
+    RegisterPizza();
 }

@@ -1,14 +1,22 @@
 #include "platform/app/PlatformTypes.h"
 
+#include "platform/ads/AdsTypes.h"
+#include "platform/analytics/AnalyticsTypes.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
+#include "platform/cars/CarsTypes.h"
+#include "platform/character/CharacterTypes.h"
 #include "platform/core/CoreTypes.h"
+#include "platform/hud/HudTypes.h"
 #include "platform/input/InputTypes.h"
+#include "platform/loader/LoaderTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/rendering/RenderingTypes.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sky/SkyTypes.h"
 #include "platform/tween/TweenTypes.h"
 #include "platform/ui/UiTypes.h"
+#include "platform/vcam/VcamTypes.h"
 
 namespace engine {
 
@@ -17,6 +25,7 @@ void RegisterPlatformTypes() {
     if (done) return;
     done = true;
     RegisterCoreTypes();
+    RegisterAdsTypes();
     SceneManager::Install();
     RegisterPhysicsTypes();
     RegisterInputTypes();
@@ -25,6 +34,13 @@ void RegisterPlatformTypes() {
     RegisterAnimationTypes();
     RegisterAudioTypes();
     RegisterTweenTypes();
+    RegisterVcamTypes();
+    RegisterHudTypes();
+    RegisterSkyTypes();
+    RegisterCharacterTypes();
+    RegisterCarsTypes();
+    RegisterAnalyticsTypes();
+    RegisterLoaderTypes();
 }
 
 }  // namespace engine

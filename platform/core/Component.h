@@ -21,8 +21,10 @@
 #include "platform/core/Ref.h"
 
 #include <coroutine>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -39,6 +41,18 @@ class World;
 struct Coroutine {
     uint64_t id = 0;
     explicit operator bool() const { return id != 0; }
+};
+
+// The frame callbacks a component's class overrides. A component made from its class (AddComponent<T>,
+// a registered type's factory) carries them, and the world calls each frame callback only on the
+// components whose class has it, so a callback a class leaves alone costs it nothing per frame. A
+// component made any other way counts as having them all.
+struct FrameCallbacks {
+    enum : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kOnGUI = 8, kAll = 15 };
+    template <class T>
+    static constexpr uint8_t Of();
+    template <class T>
+    static void Note(T& component);
 };
 
 class Component : public Object {
@@ -95,6 +109,7 @@ private:
     friend class World;
     friend class GameObject;
     friend class Callbacks;
+    friend struct FrameCallbacks;
     friend void RegisterCoreTypes();
 
     GameObject* gameObject_ = nullptr;
@@ -104,8 +119,44 @@ private:
     bool started_ = false;
     bool onEnableDelivered_ = false;  // OnEnable was called and OnDisable not yet
     bool destroying_ = false;
+    bool objectActive_ = false;  // the object's activeInHierarchy, kept with it by World
+    uint8_t frameCallbacks_ = FrameCallbacks::kAll;
     size_t listIndex_ = 0;
 };
+
+// A class leaves a callback alone when naming it in the class finds Component's own. A name that is
+// hidden, overloaded or not accessible from here counts as overridden, which is always safe.
+template <class T>
+constexpr uint8_t FrameCallbacks::Of() {
+    using Callback = void (Component::*)();
+    uint8_t mask = 0;
+    if constexpr (requires { &T::FixedUpdate; }) {
+        if (!std::is_same_v<decltype(&T::FixedUpdate), Callback>) mask |= kFixedUpdate;
+    } else {
+        mask |= kFixedUpdate;
+    }
+    if constexpr (requires { &T::Update; }) {
+        if (!std::is_same_v<decltype(&T::Update), Callback>) mask |= kUpdate;
+    } else {
+        mask |= kUpdate;
+    }
+    if constexpr (requires { &T::LateUpdate; }) {
+        if (!std::is_same_v<decltype(&T::LateUpdate), Callback>) mask |= kLateUpdate;
+    } else {
+        mask |= kLateUpdate;
+    }
+    if constexpr (requires { &T::OnGUI; }) {
+        if (!std::is_same_v<decltype(&T::OnGUI), Callback>) mask |= kOnGUI;
+    } else {
+        mask |= kOnGUI;
+    }
+    return mask;
+}
+
+template <class T>
+void FrameCallbacks::Note(T& component) {
+    static_cast<Component&>(component).frameCallbacks_ = Of<T>();
+}
 
 // Entry points that other platform parts (physics, UI) use to deliver callbacks, each under the
 // engine's error containment.

@@ -9,6 +9,7 @@ GameObject::GameObject() {
     TypeRegistry::Get().Stamp(*this, typeid(GameObject));
     auto t = std::unique_ptr<Transform>(new Transform());
     TypeRegistry::Get().Stamp(*t, typeid(Transform));
+    FrameCallbacks::Note(*t);
     t->gameObject_ = this;
     transform_ = t.get();
     components_.push_back(std::move(t));
@@ -67,6 +68,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component, std::t
     Component& c = *component;
     if (!c.type()) TypeRegistry::Get().Stamp(c, type);
     c.gameObject_ = this;
+    c.objectActive_ = activeInHierarchy_;
     components_.push_back(std::move(component));
     if (!template_ && scene_) World::Current().OnComponentAdded(c);
     return c;
@@ -81,9 +83,7 @@ Component* GameObject::GetComponent(const TypeInfo& type) const {
 Ref<GameObject> GameObject::Find(std::string_view name) { return Ref<GameObject>(World::Current().Find(name)); }
 Ref<GameObject> GameObject::FindWithTag(std::string_view tag) { return Ref<GameObject>(World::Current().FindWithTag(tag)); }
 std::vector<Ref<GameObject>> GameObject::FindGameObjectsWithTag(std::string_view tag) {
-    std::vector<Ref<GameObject>> out;
-    for (GameObject* go : World::Current().FindAllWithTag(tag)) out.emplace_back(go);
-    return out;
+    return World::Current().FindAllRefsWithTag(tag);
 }
 
 namespace {

@@ -78,7 +78,9 @@ public:
     // Adds a component; on an active object it gets Awake and OnEnable at once.
     template <class T>
     Ref<T> AddComponent() {
-        return Ref<T>(static_cast<T*>(&AddComponent(std::make_unique<T>(), typeid(T))));
+        auto component = std::make_unique<T>();
+        FrameCallbacks::Note(*component);
+        return Ref<T>(static_cast<T*>(&AddComponent(std::move(component), typeid(T))));
     }
     Component& AddComponent(std::unique_ptr<Component> component, std::type_index type);
     // A component of a registered type (or derived from it), or null.

@@ -29,6 +29,7 @@ public:
     void Clear() {
         entries_.clear();
         due_.clear();
+        keys_.clear();
     }
 
 private:
@@ -40,8 +41,15 @@ private:
         uint64_t order;
         bool cancelled = false;  // in due_: cancelled, or already taken to run
     };
+    struct Key {
+        uint64_t due;  // the due time's bits, in the same order
+        uint32_t at;   // in due_
+    };
+    void RadixSortKeys();
     std::vector<Entry> entries_;
-    std::vector<Entry> due_;  // taken out by RunDue, in running order
+    std::vector<Entry> due_;  // taken out by RunDue
+    std::vector<Key> keys_;   // due_ in running order
+    std::vector<Key> spareKeys_;
     uint64_t nextOrder_ = 0;
 };
 

@@ -33,6 +33,13 @@ const FieldInfo* TypeInfo::FindField(std::string_view n) const {
     return nullptr;
 }
 
+const FieldInfo* TypeInfo::FindClassField(std::string_view n) const {
+    for (const TypeInfo* t = this; t; t = t->base)
+        for (const FieldInfo& f : t->classFields)
+            if (f.name == n) return &f;
+    return nullptr;
+}
+
 const OperationInfo* TypeInfo::FindOperation(std::string_view n) const {
     for (const TypeInfo* t = this; t; t = t->base)
         for (const OperationInfo& op : t->operations)

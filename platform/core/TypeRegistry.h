@@ -9,9 +9,12 @@
 //       .Field("Target", &Mission_Script::Target)
 //       .Field("tiv", &Mission_Script::tiv)
 //       .Operation("Girl_Talk", &Mission_Script::Girl_Talk);
+#include "platform/core/Component.h"
+#include "platform/core/ClassState.h"
 #include "platform/core/TypeDesc.h"
 
 #include <cstdio>
+#include <stdexcept>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -53,6 +56,9 @@ public:
     std::function<std::unique_ptr<Object>()> factory;  // empty for types scenes cannot create
     std::vector<FieldInfo> fields;                     // this type's own, in registration order
     std::vector<OperationInfo> operations;
+    // Class-wide (static) state, readable and settable by the runner. Never part of an instance:
+    // scenes do not set them, and cloning neither copies nor remaps them.
+    std::vector<FieldInfo> classFields;
 
     bool IsA(const TypeInfo& other) const;
     bool IsComponent() const;
@@ -60,6 +66,7 @@ public:
     // Searches this type, then its bases.
     const FieldInfo* FindField(std::string_view n) const;
     const OperationInfo* FindOperation(std::string_view n) const;
+    const FieldInfo* FindClassField(std::string_view n) const;
     // Base fields first, each in registration order.
     std::vector<const FieldInfo*> AllFields() const;
 };
@@ -83,6 +90,22 @@ public:
                                 [setter](void* owner, const void* value) {
                                     std::invoke(setter, *Self(owner), *static_cast<const M*>(value));
                                 }});
+        return *this;
+    }
+    // Class-wide state of the type (ClassState.h); the owner passed to its address is ignored.
+    template <class M>
+    TypeBuilder& ClassField(std::string name, ClassState<M>& state) {
+        info_.classFields.push_back({std::move(name), &RegisteredTypeOf<M>(),
+                                     [&state](void*) -> void* { return &state.get(); }, {}});
+        return *this;
+    }
+    // A class-wide constant: readable; setting it is refused with an error.
+    template <class M>
+    TypeBuilder& ClassConstant(std::string name, const M& constant) {
+        const std::string field = name;
+        info_.classFields.push_back({std::move(name), &RegisteredTypeOf<M>(),
+                                     [&constant](void*) -> void* { return const_cast<M*>(&constant); },
+                                     [field](void*, const void*) { throw std::runtime_error(field + " is a constant"); }});
         return *this;
     }
     template <class C>
@@ -126,7 +149,11 @@ public:
     TypeBuilder<T> RegisterComponent(std::string name) {
         TypeInfo& info = Add(std::move(name), typeid(T), typeid(Base));
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
-            info.factory = [] { return std::unique_ptr<Object>(new T()); };
+            info.factory = [] {
+                auto made = std::unique_ptr<T>(new T());
+                if constexpr (std::is_base_of_v<Component, T>) FrameCallbacks::Note(*made);
+                return std::unique_ptr<Object>(std::move(made));
+            };
         return TypeBuilder<T>(info);
     }
     template <class T>

@@ -20,6 +20,11 @@ namespace {
 constexpr double kEpsilon = Time::dueTolerance;
 constexpr double kMaxStepTimePerFrame = 0.3333;
 
+// The slots of World::withCallback_, one per bit of FrameCallbacks.
+enum FrameCallbackSlot { kFixedUpdateSlot, kUpdateSlot, kLateUpdateSlot, kOnGUISlot };
+static_assert(FrameCallbacks::kFixedUpdate == 1 << kFixedUpdateSlot && FrameCallbacks::kUpdate == 1 << kUpdateSlot &&
+              FrameCallbacks::kLateUpdate == 1 << kLateUpdateSlot && FrameCallbacks::kOnGUI == 1 << kOnGUISlot);
+
 std::string Who(const Object* who) {
     if (!who) return "engine";
     if (auto* c = dynamic_cast<const Component*>(who))
@@ -118,6 +123,11 @@ void World::EndRun() {
     activeScene_ = ddolScene_ = nullptr;
     components_.clear();
     removedComponents_ = 0;
+    for (CallbackList& list : withCallback_) {
+        list.who.clear();
+        list.at.clear();
+    }
+    unstarted_.clear();
     tagIndex_.clear();
     pendingDestroys_.clear();
     timedDestroys_.clear();
@@ -142,16 +152,18 @@ void World::Frame(float dt) {
     routines_->BeginFrame(Time::frameCount);
     for (EngineSystem* s : systems_) s->BeginFrame();
 
-    for (size_t i = 0; i < components_.size(); ++i)
-        if (Component* c = components_[i]; c && !c->started_) ReadyForFrame(*c);
+    // By index: components that a Start creates join the list and start in this pass too.
+    for (size_t i = 0; i < unstarted_.size(); ++i)
+        if (Component* c = components_[unstarted_[i]]; c && !c->started_) ReadyForFrame(*c);
+    std::erase_if(unstarted_, [&](uint32_t i) { return !components_[i] || components_[i]->started_; });
 
     FixedSteps();
-    ForEachReady("Update", [](Component& c) { c.Update(); });
+    ForEachReady(kUpdateSlot, "Update", [](Component& c) { c.Update(); });
     scheduler_->RunDue(gameTime_ + kEpsilon);
     routines_->ResumeReady();
     for (EngineSystem* s : systems_) s->AfterRoutines();
-    ForEachReady("LateUpdate", [](Component& c) { c.LateUpdate(); });
-    ForEachReady("OnGUI", [](Component& c) { c.OnGUI(); });
+    ForEachReady(kLateUpdateSlot, "LateUpdate", [](Component& c) { c.LateUpdate(); });
+    ForEachReady(kOnGUISlot, "OnGUI", [](Component& c) { c.OnGUI(); });
     EndFrame();
 }
 
@@ -166,7 +178,7 @@ void World::FixedSteps() {
         Time::fixedTime = static_cast<float>(fixedTime_);
         const float frameDelta = Time::deltaTime;
         Time::deltaTime = Time::fixedDeltaTime;
-        ForEachReady("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+        ForEachReady(kFixedUpdateSlot, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
         for (EngineSystem* s : systems_) s->FixedStep();
         Time::deltaTime = frameDelta;
     }
@@ -175,21 +187,42 @@ void World::FixedSteps() {
         fixedAccumulator_ = std::fmod(fixedAccumulator_, static_cast<double>(Time::fixedDeltaTime));
 }
 
-bool World::ReadyForFrame(Component& c) {
-    auto live = [&] { return !c.destroying_ && c.enabled_ && c.awoken_ && c.gameObject_->activeInHierarchy_; };
+// The frame's hot path: a started component needs only the flags in itself (objectActive_ mirrors
+// its object's activeInHierarchy), so the loop does not visit every object.
+inline bool World::ReadyForFrame(Component& c) {
+    auto live = [&] { return !c.destroying_ && c.enabled_ && c.awoken_ && c.objectActive_; };
     if (!live()) return false;
-    if (!c.started_) {
-        c.started_ = true;
-        Guard(&c, "Start", [&] { c.Start(); });
-        return live();
-    }
-    return true;
+    return c.started_ || StartForFrame(c);
 }
 
+bool World::StartForFrame(Component& c) {
+    c.started_ = true;
+    Guard(&c, "Start", [&] { c.Start(); });
+    return !c.destroying_ && c.enabled_ && c.awoken_ && c.objectActive_;
+}
+
+// Visits, in creation order, the components whose class has the callback and the components not
+// started yet: one of the latter that lacks the callback still gets its Start here, at its place in
+// the order, as it would if its (empty) callback were called. The lists are read by index, so
+// components created by a callback join this pass, and one removed by a callback reads null.
 template <class F>
-void World::ForEachReady(const char* callback, F&& call) {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
+void World::ForEachReady(int slot, const char* callback, F&& call) {
+    constexpr uint32_t kEnd = UINT32_MAX;
+    const CallbackList& list = withCallback_[slot];
+    size_t a = 0, b = 0;
+    for (;;) {
+        if (b < unstarted_.size()) {
+            const uint32_t waiting = unstarted_[b];
+            const uint32_t next = a < list.at.size() ? list.at[a] : kEnd;
+            if (waiting < next) {
+                ++b;
+                if (Component* c = components_[waiting]; c && !c->started_) ReadyForFrame(*c);
+                continue;
+            }
+            if (waiting == next) ++b;
+        }
+        if (a >= list.who.size()) break;
+        Component* c = list.who[a++];
         if (!c || !ReadyForFrame(*c)) continue;
         Guard(c, callback, [&] { call(*c); });
     }
@@ -222,8 +255,41 @@ void World::Post(std::function<void()> f) {
 void World::CompactComponents() {
     if (removedComponents_ == 0) return;
     std::erase(components_, nullptr);
-    for (size_t i = 0; i < components_.size(); ++i) components_[i]->listIndex_ = i;
+    for (CallbackList& list : withCallback_) {
+        list.who.clear();
+        list.at.clear();
+    }
+    unstarted_.clear();
+    for (size_t i = 0; i < components_.size(); ++i) Index(*components_[i], static_cast<uint32_t>(i));
     removedComponents_ = 0;
+}
+
+void World::Track(Component& c) {
+    const auto at = static_cast<uint32_t>(components_.size());
+    components_.push_back(&c);
+    Index(c, at);
+}
+
+void World::Index(Component& c, uint32_t at) {
+    c.listIndex_ = at;
+    for (int slot = 0; slot < kFrameCallbackSlots; ++slot)
+        if (c.frameCallbacks_ & (1u << slot)) {
+            withCallback_[slot].who.push_back(&c);
+            withCallback_[slot].at.push_back(at);
+        }
+    if (!c.started_) unstarted_.push_back(at);
+}
+
+void World::Untrack(Component& c) {
+    if (c.listIndex_ >= components_.size() || components_[c.listIndex_] != &c) return;
+    components_[c.listIndex_] = nullptr;
+    ++removedComponents_;
+    for (int slot = 0; slot < kFrameCallbackSlots; ++slot) {
+        if (!(c.frameCallbacks_ & (1u << slot))) continue;
+        CallbackList& list = withCallback_[slot];
+        const auto it = std::lower_bound(list.at.begin(), list.at.end(), static_cast<uint32_t>(c.listIndex_));
+        if (it != list.at.end() && *it == c.listIndex_) list.who[static_cast<size_t>(it - list.at.begin())] = nullptr;
+    }
 }
 
 // ---- errors -------------------------------------------------------------------------------------
@@ -238,8 +304,7 @@ void World::ReportFault(const Object* who, std::string_view callback, std::strin
     Debug::LogError(Who(who) + " in " + std::string(callback) + ": " + std::string(what));
 }
 
-void World::NoticeTimeScale(const Object* who) {
-    if (Time::timeScale == observedTimeScale_) return;
+void World::TimeScaleChanged(const Object* who) {
     observedTimeScale_ = Time::timeScale;
     if (Trace::Active()) Trace::Emit(TraceKind::Time, "time scale " + FormatNumber(Time::timeScale) + " (" + Who(who) + ")");
 }
@@ -316,22 +381,30 @@ void World::KeepTemplates(Detached&& detached) {
 void World::KeepAsset(std::unique_ptr<Object> asset) { assets_.push_back(std::move(asset)); }
 
 void World::Register(GameObject& go) {
-    tagIndex_[go.tag_].push_back(&go);
-    for (auto& c : go.components_) {
-        c->listIndex_ = components_.size();
-        components_.push_back(c.get());
-    }
+    TagBucket& bucket = tagIndex_[go.tag_];
+    bucket.members.push_back(&go);
+    bucket.stale = true;
+    for (auto& c : go.components_) Track(*c);
 }
 
 void World::OnComponentAdded(Component& c) {
-    c.listIndex_ = components_.size();
-    components_.push_back(&c);
+    Track(c);
     if (!c.gameObject_->activeInHierarchy_) return;
     Awaken(c);
     if (c.enabled_ && !c.onEnableDelivered_ && c.gameObject_->activeInHierarchy_) {
         c.onEnableDelivered_ = true;
         Guard(&c, "OnEnable", [&] { c.OnEnable(); });
     }
+}
+
+void World::SetActiveInHierarchy(GameObject& go, bool on) {
+    go.activeInHierarchy_ = on;
+    for (auto& c : go.components_) c->objectActive_ = on;
+    TagStale(go);
+}
+
+void World::TagStale(const GameObject& go) {
+    if (auto it = tagIndex_.find(go.tag_); it != tagIndex_.end()) it->second.stale = true;
 }
 
 void World::Awaken(Component& c) {
@@ -346,7 +419,7 @@ void World::Awaken(Component& c) {
 void World::RefreshActive(GameObject& go, bool parentActive) {
     const bool now = parentActive && go.activeSelf_ && !go.destroying_;
     if (now == go.activeInHierarchy_) return;
-    go.activeInHierarchy_ = now;
+    SetActiveInHierarchy(go, now);
     if (now) {
         for (size_t i = 0; i < go.components_.size() && go.activeInHierarchy_; ++i) {
             Component& c = *go.components_[i];
@@ -389,9 +462,12 @@ void World::OnEnabledChanged(Component& c) {
 }
 
 void World::OnTagChanged(GameObject& go, const std::string& oldTag) {
-    auto& bucket = tagIndex_[oldTag];
-    std::erase(bucket, &go);
-    tagIndex_[go.tag_].push_back(&go);
+    TagBucket& from = tagIndex_[oldTag];
+    std::erase(from.members, &go);
+    from.stale = true;
+    TagBucket& to = tagIndex_[go.tag_];
+    to.members.push_back(&go);
+    to.stale = true;
 }
 
 void World::OnParentChanged(GameObject& go, Transform* oldParent) {
@@ -479,6 +555,7 @@ void World::DestroyHierarchy(GameObject& root) {
         if (fresh.empty()) break;
         for (GameObject* go : fresh) {
             go->destroying_ = true;
+            TagStale(*go);
             routines_->StopAllOn(go);
         }
         for (GameObject* go : fresh)
@@ -497,7 +574,10 @@ void World::DestroyHierarchy(GameObject& root) {
     std::vector<GameObject*> doomed;
     CollectSubtree(root, doomed);
     for (GameObject* go : called)  // moved out of the subtree by a callback: it lives on
-        if (std::find(doomed.begin(), doomed.end(), go) == doomed.end()) go->destroying_ = false;
+        if (std::find(doomed.begin(), doomed.end(), go) == doomed.end()) {
+            go->destroying_ = false;
+            TagStale(*go);
+        }
 
     RemoveFromParentOrRoots(root);
     for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
@@ -510,7 +590,7 @@ void World::DestroyHierarchy(GameObject& root) {
         scene.objects_[i] = std::move(scene.objects_.back());
         scene.objects_.pop_back();
         if (i < scene.objects_.size()) scene.objects_[i]->sceneIndex_ = i;
-        go->activeInHierarchy_ = false;
+        SetActiveInHierarchy(*go, false);
         owned.reset();
     }
 }
@@ -525,26 +605,23 @@ void World::DestroyComponent(Component& c) {
     c.destroying_ = true;
     scheduler_->Cancel(c);
     routines_->StopAll(c);
-    if (c.listIndex_ < components_.size() && components_[c.listIndex_] == &c) {
-        components_[c.listIndex_] = nullptr;
-        ++removedComponents_;
-    }
+    Untrack(c);
     c.handle_->target = nullptr;
     auto& list = c.gameObject_->components_;
     std::erase_if(list, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
 }
 
 void World::Unregister(GameObject& go) {
-    if (auto it = tagIndex_.find(go.tag_); it != tagIndex_.end()) std::erase(it->second, &go);
+    if (auto it = tagIndex_.find(go.tag_); it != tagIndex_.end()) {
+        std::erase(it->second.members, &go);
+        it->second.stale = true;
+    }
     for (auto& c : go.components_) {
         c->destroying_ = true;
         scheduler_->Cancel(*c);
         routines_->StopAll(*c);
         c->handle_->target = nullptr;
-        if (c->listIndex_ < components_.size() && components_[c->listIndex_] == c.get()) {
-            components_[c->listIndex_] = nullptr;
-            ++removedComponents_;
-        }
+        Untrack(*c);
     }
 }
 
@@ -647,20 +724,33 @@ GameObject* World::Find(std::string_view nameOrPath) const {
 }
 
 GameObject* World::FindWithTag(std::string_view tag) const {
-    auto it = tagIndex_.find(std::string(tag));
+    auto it = tagIndex_.find(tag);
     if (it == tagIndex_.end()) return nullptr;
-    for (GameObject* go : it->second)
+    for (GameObject* go : it->second.members)
         if (go->activeInHierarchy_ && !go->destroying_) return go;
     return nullptr;
 }
 
 std::vector<GameObject*> World::FindAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    auto it = tagIndex_.find(std::string(tag));
+    auto it = tagIndex_.find(tag);
     if (it == tagIndex_.end()) return out;
-    for (GameObject* go : it->second)
+    for (GameObject* go : it->second.members)
         if (go->activeInHierarchy_ && !go->destroying_) out.push_back(go);
     return out;
+}
+
+std::vector<Ref<GameObject>> World::FindAllRefsWithTag(std::string_view tag) const {
+    auto it = tagIndex_.find(tag);
+    if (it == tagIndex_.end()) return {};
+    TagBucket& bucket = it->second;
+    if (bucket.stale) {
+        bucket.found.clear();
+        for (GameObject* go : bucket.members)
+            if (go->activeInHierarchy_ && !go->destroying_) bucket.found.emplace_back(go);
+        bucket.stale = false;
+    }
+    return bucket.found;
 }
 
 void World::ForEachLiveComponent(const std::function<void(Component&)>& fn) const {

@@ -19,7 +19,9 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -106,6 +108,7 @@ public:
     GameObject* Find(std::string_view nameOrPath) const;  // active objects only
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+    std::vector<Ref<GameObject>> FindAllRefsWithTag(std::string_view tag) const;  // the same, as references
     void ForEachLiveComponent(const std::function<void(Component&)>& fn) const;
 
     // Runs f under the engine's error containment; false when it threw.
@@ -128,7 +131,9 @@ public:
         return ok;
     }
     // Emits a trace line when the time scale differs from the last one seen, naming who changed it.
-    void NoticeTimeScale(const Object* who);
+    void NoticeTimeScale(const Object* who) {
+        if (Time::timeScale != observedTimeScale_) TimeScaleChanged(who);
+    }
     // Thread-safe: f runs on the main thread at the end of the current or next frame.
     void Post(std::function<void()> f);
 
@@ -149,8 +154,15 @@ private:
     void RefreshActive(GameObject& go, bool parentActive);
     void Awaken(Component& c);
     bool ReadyForFrame(Component& c);  // starts c first if it has not started
+    bool StartForFrame(Component& c);
+    // Sets the object's activeInHierarchy, its components' copy of it, and makes its tag's answer stale.
+    void SetActiveInHierarchy(GameObject& go, bool on);
+    void TimeScaleChanged(const Object* who);
     template <class F>
-    void ForEachReady(const char* callback, F&& call);
+    void ForEachReady(int slot, const char* callback, F&& call);
+    void Track(Component& c);               // appends c to components_ and the lists below
+    void Index(Component& c, uint32_t at);  // c, at its place in components_, joins the lists below
+    void Untrack(Component& c);             // takes c out of components_ and the lists below
     void FixedSteps();
     void EndFrame();
     void ProcessDestroys();
@@ -176,7 +188,31 @@ private:
     std::vector<std::unique_ptr<Object>> assets_;
     std::vector<Component*> components_;  // live components in creation order; null = removed
     size_t removedComponents_ = 0;
-    std::unordered_map<std::string, std::vector<GameObject*>> tagIndex_;
+    // Per frame callback (FixedUpdate, Update, LateUpdate, OnGUI), the components whose class has it,
+    // in creation order: `who` is what the frame walks (null = removed), `at` their places in
+    // components_. And the places in components_ of the components not started yet (a few stale ones
+    // may have started meanwhile). All rebuilt whenever components_ is compacted.
+    struct CallbackList {
+        std::vector<Component*> who;
+        std::vector<uint32_t> at;
+    };
+    static constexpr int kFrameCallbackSlots = 4;
+    CallbackList withCallback_[kFrameCallbackSlots];
+    std::vector<uint32_t> unstarted_;
+    // Per tag, the objects of the live world that have it, and the answer of FindAllRefsWithTag (the
+    // active ones among them), kept until one of them is added, removed, activated, deactivated or
+    // starts being destroyed. Looked up by string_view, without making a string.
+    struct TagBucket {
+        std::vector<GameObject*> members;
+        std::vector<Ref<GameObject>> found;
+        bool stale = true;
+    };
+    struct TagHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view tag) const noexcept { return std::hash<std::string_view>{}(tag); }
+    };
+    void TagStale(const GameObject& go);
+    mutable std::unordered_map<std::string, TagBucket, TagHash, std::equal_to<>> tagIndex_;
     std::vector<std::shared_ptr<ObjectHandle>> pendingDestroys_;
     struct TimedDestroy {
         std::shared_ptr<ObjectHandle> target;

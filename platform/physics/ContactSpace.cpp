@@ -107,16 +107,25 @@ void ContactSpace::ReleaseStandIns() { expiring_.clear(); }
 // ---- a step -------------------------------------------------------------------------------------
 
 std::vector<ContactSpace::Overlap>& ContactSpace::FindOverlaps() {
-    broadphase_.Update([&](SweepAndPrune::Entry& e) {
-        Proxy& p = proxies_[e.id];
+    // Every shape is read first, by proxy id: that is close to the order the colliders were made in,
+    // so it walks colliders and transforms mostly in memory order. The broadphase, which keeps its
+    // boxes in x order, then takes each box from its proxy.
+    for (Proxy& p : proxies_) {
+        if (!p.collider) continue;
         p.shape = p.collider->shape();
         const ColliderBase::Attachment at = p.collider->attachment();
         p.body = at.body;
         p.dynamic = at.dynamic;
         const Vector3 skin(p.dynamic ? kContactSkin : 0.f);
-        e.min = p.shape.boundsMin - skin;
-        e.max = p.shape.boundsMax + skin;
-        e.flags = (p.collider->isTrigger ? kTrigger : 0) | (p.dynamic ? kDynamic : 0);
+        p.boxMin = p.shape.boundsMin - skin;
+        p.boxMax = p.shape.boundsMax + skin;
+        p.flags = (p.collider->isTrigger ? kTrigger : 0) | (p.dynamic ? kDynamic : 0);
+    }
+    broadphase_.Update([&](SweepAndPrune::Entry& e) {
+        const Proxy& p = proxies_[e.id];
+        e.min = p.boxMin;
+        e.max = p.boxMax;
+        e.flags = p.flags;
     });
     freeIds_.insert(freeIds_.end(), pendingFree_.begin(), pendingFree_.end());
     pendingFree_.clear();

@@ -30,6 +30,10 @@ public:
 
     struct Proxy {
         ColliderBase* collider = nullptr;
+        // The broadphase box of this step (the shape's bounds, with the contact skin for a simulated
+        // body) and its flags, first so that the broadphase reads one cache line of the proxy.
+        Vector3 boxMin{0}, boxMax{0};
+        uint32_t flags = 0;
         Shape shape;
         Component* body = nullptr;
         bool dynamic = false;

@@ -2,6 +2,7 @@
 #include "app/Runner.h"
 #include "platform/app/Application.h"
 #include "platform/core/Component.h"
+#include "platform/core/ClassState.h"
 #include "platform/core/CoreTypes.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -26,7 +27,12 @@ public:
     bool quitNow = false;
     std::string language;
     Ref<GameObject> target;
-    void Bump() { ++count; }
+    static inline ClassState<int> total{0};
+    static inline const std::string kKey{"probe_key"};
+    void Bump() {
+        ++count;
+        total = total + 1;
+    }
 
 protected:
     void Awake() override { language = std::string(SystemLanguageName(Application::systemLanguage())); }
@@ -50,6 +56,8 @@ void RegisterProbe() {
         .Field("language", &Probe::language)
         .Field("target", &Probe::target)
         .Field("enables", &Probe::enables)
+        .ClassField("total", Probe::total)
+        .ClassConstant("KEY", Probe::kKey)
         .Operation("Bump", &Probe::Bump);
 }
 
@@ -140,6 +148,25 @@ TEST_F(RunnerTest, BadLinesStopWithExitTwo) {
         "launch\nmouse down 7\n",
     };
     for (const char* script : bad) EXPECT_EQ(Run(script), 2) << script;
+}
+
+TEST_F(RunnerTest, ClassFieldsReadAndSetThroughAnyInstanceAndStartAgainEachRun) {
+    EXPECT_EQ(Run("launch\n"
+                  "call #probe:Probe.Bump\n"
+                  "expect #probe:Probe.total == 1\n"
+                  "set #probe:Probe.total 7\n"
+                  "expect #probe:Probe.total == 7\n"
+                  "expect #probe:Probe.KEY == \"probe_key\"\n"
+                  "set #probe:Probe.KEY \"other\"\n"
+                  "expect #probe:Probe.KEY == \"probe_key\"\n"
+                  "expect log contains \"KEY is a constant\"\n"
+                  "restart\n"
+                  "expect #probe:Probe.total == 0\n"),
+              0)
+        << out_.str();
+    // A scene cannot set class-wide state.
+    Write("content/scenes/Main.json", R"({"objects": [{"name": "P", "components": [{"type": "Probe", "total": 3}]}]})");
+    EXPECT_EQ(Run("launch\n"), 2);
 }
 
 TEST_F(RunnerTest, SetAndCallReachTheComponent) {

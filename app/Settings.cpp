@@ -1,0 +1,84 @@
+#include "app/Settings.h"
+
+#include "platform/scene/Content.h"
+
+namespace samcity {
+using namespace engine;
+
+namespace {
+
+// Reads the keys of one section; each reader returns false when the value is of the wrong kind.
+class Section {
+public:
+    Section(const Value* section, std::string name, std::string& error)
+        : section_(section), name_(std::move(name)), error_(error) {}
+
+    template <class Read>
+    bool Key(const char* key, const std::string& expected, Read read) {
+        if (!section_) return true;
+        const Value* v = section_->Find(key);
+        if (!v || read(*v)) return true;
+        error_ = (Content::root() / "settings.json").string() + ": " + name_ + "." + key + ": expected " + expected;
+        return false;
+    }
+    bool Flag(const char* key, bool& out) {
+        return Key(key, "true or false", [&](const Value& v) { return v.IsBool() && ((out = v.AsBool()), true); });
+    }
+    template <class N>
+    bool Number(const char* key, const char* expected, N& out) {
+        return Key(key, expected, [&](const Value& v) { return v.IsNumber() && ((out = static_cast<N>(v.AsNumber())), true); });
+    }
+
+private:
+    const Value* section_;
+    std::string name_;
+    std::string& error_;
+};
+
+bool ReadDevice(const Value& root, DeviceSettings& d, std::string& error) {
+    Section s(root.Find("device"), "device", error);
+    return s.Key("language", "one of " + SystemLanguageNames(),
+                 [&](const Value& v) {
+                     auto language = v.IsString() ? ParseSystemLanguage(v.AsString()) : std::nullopt;
+                     return language && ((d.language = *language), true);
+                 }) &&
+           s.Number("memoryMB", "a number of megabytes", d.systemMemoryMB) && s.Flag("touch", d.touchSupported) &&
+           s.Key("screen", "[width, height]", [&](const Value& v) {
+               if (!v.IsArray() || v.AsArray().size() != 2 || !v.AsArray()[0].IsNumber() || !v.AsArray()[1].IsNumber())
+                   return false;
+               d.screenWidth = static_cast<int>(v.AsArray()[0].AsNumber());
+               d.screenHeight = static_cast<int>(v.AsArray()[1].AsNumber());
+               return true;
+           });
+}
+
+bool ReadAds(const Value& root, AdsSettings& a, std::string& error) {
+    Section s(root.Find("ads"), "ads", error);
+    return s.Flag("interstitialReady", a.interstitialReady) && s.Flag("initializeAtStart", a.initializeAtStart) &&
+           s.Flag("consentRequired", a.consentRequired) &&
+           s.Key("userConsent", "Unknown, Accepted or Declined",
+                 [&](const Value& v) {
+                     auto status = v.IsString() ? ParseConsentStatus(v.AsString()) : std::nullopt;
+                     return status && ((a.userConsent = *status), true);
+                 }) &&
+           s.Number("interstitialSeconds", "a number of seconds", a.interstitialSeconds);
+}
+
+bool ReadAnalytics(const Value& root, DependencyStatus& status, std::string& error) {
+    Section s(root.Find("analytics"), "analytics", error);
+    return s.Key("status", "one of " + DependencyStatusNames(), [&](const Value& v) {
+        auto parsed = v.IsString() ? ParseDependencyStatus(v.AsString()) : std::nullopt;
+        return parsed && ((status = *parsed), true);
+    });
+}
+
+}  // namespace
+
+bool ReadSettings(Settings& settings, std::string& error) {
+    auto root = Content::ReadSettings(error);
+    if (!root) return false;
+    return ReadDevice(*root, settings.device, error) && ReadAds(*root, settings.ads, error) &&
+           ReadAnalytics(*root, settings.analyticsStatus, error);
+}
+
+}  // namespace samcity

@@ -1,0 +1,26 @@
+#pragma once
+// content/settings.json: the simulated device and SDKs a run starts from. Every section and key is
+// optional; a key of the wrong kind is an error naming it.
+//
+//   "device":    {"language": "English", "memoryMB": 4096, "touch": true, "screen": [1920, 1080]}
+//   "ads":       {"interstitialReady": true, "initializeAtStart": true, "consentRequired": false,
+//                 "userConsent": "Unknown", "interstitialSeconds": 0}
+//   "analytics": {"status": "Available"}
+#include "platform/ads/AdsSimulator.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/app/Device.h"
+
+#include <string>
+
+namespace samcity {
+
+struct Settings {
+    engine::DeviceSettings device;
+    engine::AdsSettings ads;
+    engine::DependencyStatus analyticsStatus = engine::DependencyStatus::Available;
+};
+
+// Reads the open content's settings.json over the defaults.
+bool ReadSettings(Settings& settings, std::string& error);
+
+}  // namespace samcity

@@ -1,0 +1,84 @@
+#include "game/ads/AdsSystem.h"
+
+#include "game/ads/GadsmeAdsManager.h"
+#include "game/ads/GadsmeHolder.h"
+#include "game/ads/ShowAdsByTimerService.h"
+#include "platform/ads/Attribution.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistry.h"
+
+using engine::AdType;
+using engine::Delegate;
+
+void AdsSystem::Awake() {
+    if (!Instance.get()) {
+        Instance = engine::Ref<AdsSystem>(this);
+        engine::DontDestroyOnLoad(gameObject());
+    } else if (Instance.get().get() != this) {
+        engine::Destroy(gameObject());
+        return;
+    }
+    gadsmeAdsManager->InitInstance();
+    _manager = engine::MediationManager::Build(
+        Delegate<void(const engine::SdkConfiguration&)>(this, &AdsSystem::OnSdkInitialized));
+    _manager.get()->interstitialShown.Subscribe(Delegate<void()>(this, &AdsSystem::OnInterstitialShown));
+    _manager.get()->interstitialClosed.Subscribe(Delegate<void()>(this, &AdsSystem::OnInterstitialClosed));
+    gadsmeHolder->Init();
+}
+
+void AdsSystem::OnDisable() {
+    if (!_manager.get()) return;
+    _manager.get()->interstitialShown.Unsubscribe(Delegate<void()>(this, &AdsSystem::OnInterstitialShown));
+    _manager.get()->interstitialClosed.Unsubscribe(Delegate<void()>(this, &AdsSystem::OnInterstitialClosed));
+}
+
+// The in-world SDK learns from the mediation SDK whether consent rules apply.
+void AdsSystem::OnSdkInitialized(const engine::SdkConfiguration& configuration) {
+    GadsmeAdsManager::instance.get()->Init(configuration.isConsentRequired);
+    engine::Attribution::Start();
+}
+
+// Any interstitial, whoever asked for it, starts the timed period afresh.
+void AdsSystem::OnInterstitialShown() {
+    AdsIsShown = true;
+    adsByTimerService->ResetTime();
+}
+
+void AdsSystem::OnInterstitialClosed() { AdsIsShown = false; }
+
+bool AdsSystem::AdsIsReady() const {
+    return _manager.get() && _manager.get()->IsAdReady(AdType::Interstitial);
+}
+
+void AdsSystem::ShowBanner(engine::BannerPosition position) {
+    HideBanner();
+    if (!_manager.get()) return;
+    _lastAdView = _manager.get()->GetBannerView(engine::BannerSize::Standard());
+    _lastAdView.get()->SetPosition(position);
+    _lastAdView.get()->SetActive(true);
+}
+
+void AdsSystem::HideBanner() {
+    if (!_lastAdView.get()) return;
+    _lastAdView.get()->SetActive(false);
+    _lastAdView.get()->Release();
+    _lastAdView = nullptr;
+}
+
+void AdsSystem::TryShowInterstitial() {
+    engine::RecordAdRequest(AdType::Interstitial);
+    if (AdsIsReady() && _manager.get()) _manager.get()->ShowAd(AdType::Interstitial);
+}
+
+// Instance, _manager and _lastAdView are class-wide; ShowBanner takes an argument, so it is a code
+// operation only.
+void RegisterAdsSystem() {
+    engine::TypeRegistry::Get()
+        .RegisterComponent<AdsSystem>("AdsSystem")
+        .Field("adsByTimerService", &AdsSystem::adsByTimerService)
+        .Field("gadsmeAdsManager", &AdsSystem::gadsmeAdsManager)
+        .Field("gadsmeHolder", &AdsSystem::gadsmeHolder)
+        .Field("AdsIsShown", &AdsSystem::AdsIsShown)
+        .Operation("HideBanner", &AdsSystem::HideBanner)
+        .Operation("TryShowInterstitial", &AdsSystem::TryShowInterstitial);
+}
