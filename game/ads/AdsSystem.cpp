@@ -75,6 +75,7 @@ void AdsSystem::TryShowInterstitial() {
 void RegisterAdsSystem() {
     engine::TypeRegistry::Get()
         .RegisterComponent<AdsSystem>("AdsSystem")
+        .ClassField("Instance", AdsSystem::Instance)
         .Field("adsByTimerService", &AdsSystem::adsByTimerService)
         .Field("gadsmeAdsManager", &AdsSystem::gadsmeAdsManager)
         .Field("gadsmeHolder", &AdsSystem::gadsmeHolder)

@@ -50,6 +50,7 @@ void GadsmeAdsManager::SetCamera(Scene&, Scene&) {
 void RegisterGadsmeAdsManager() {
     engine::TypeRegistry::Get()
         .RegisterComponent<GadsmeAdsManager>("GadsmeAdsManager")
+        .ClassField("instance", GadsmeAdsManager::instance)
         .Field("_camera", &GadsmeAdsManager::_camera)
         .Operation("InitInstance", &GadsmeAdsManager::InitInstance)
         .Operation("Init", static_cast<void (GadsmeAdsManager::*)()>(&GadsmeAdsManager::Init))

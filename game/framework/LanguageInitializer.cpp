@@ -25,5 +25,7 @@ void RegisterLanguageInitializer() {
     engine::TypeRegistry& r = engine::TypeRegistry::Get();
     r.RegisterEnum<RegisteredLanguages>("RegisteredLanguages",
                                         {{"English", RegisteredLanguages::English}, {"Russian", RegisteredLanguages::Russian}});
-    r.RegisterComponent<LanguageInitializer>("LanguageInitializer").Field("language", &LanguageInitializer::language);
+    r.RegisterComponent<LanguageInitializer>("LanguageInitializer")
+        .ClassField("CurrentLanguage", LanguageInitializer::CurrentLanguage)
+        .Field("language", &LanguageInitializer::language);
 }

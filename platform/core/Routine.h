@@ -103,6 +103,9 @@ struct NextFrame {
     void await_suspend(std::coroutine_handle<> h) const { detail::SetWait({RoutineWait::Kind::NextFrame, 0, {}}, h); }
     void await_resume() const noexcept {}
 };
+// A predicate should capture only `this` and plain values (numbers, pointers): g++ 12 may destroy
+// the temporaries of a co_await expression twice, so a captured shared_ptr or string would be
+// released twice. Keep such state in the component, or loop on NextFrame.
 struct WaitUntil {
     std::function<bool()> predicate;
     explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}

@@ -20,9 +20,7 @@ void SceneLoader::LoadScene(std::string_view name) {
 }
 
 Routine SceneLoader::Load(std::shared_ptr<AsyncOperation> operation, float start) {
-    co_await WaitUntil([operation, start, this] {
-        return operation->progress >= 0.9f && Time::realtimeSinceStartup - start >= minimumSeconds;
-    });
+    while (operation->progress < 0.9f || Time::realtimeSinceStartup - start < minimumSeconds) co_await NextFrame();
     operation->allowSceneActivation = true;
 }
 
