@@ -8,7 +8,7 @@
 
 namespace CustomAnalytics {
 namespace {
-constexpr std::array<std::pair<EscapeFromHomeAnalyticEvent, std::string_view>, 4> kMembers{{
+constexpr std::array<std::pair<EscapeFromHomeAnalyticEvent, std::string_view>, 4> kEscapeMembers{{
     {EscapeFromHomeAnalyticEvent::GetKey, "GetKey"},
     {EscapeFromHomeAnalyticEvent::OpenWindow, "OpenWindow"},
     {EscapeFromHomeAnalyticEvent::CompleteBalance, "CompleteBalance"},
@@ -17,7 +17,7 @@ constexpr std::array<std::pair<EscapeFromHomeAnalyticEvent, std::string_view>, 4
 }  // namespace
 
 std::string_view ToString(EscapeFromHomeAnalyticEvent e) {
-    for (const auto& [member, name] : kMembers)
+    for (const auto& [member, name] : kEscapeMembers)
         if (member == e) return name;
     return "Unknown";
 }
@@ -27,7 +27,7 @@ std::string_view ToString(EscapeFromHomeAnalyticEvent e) {
 void RegisterEscapeFromHomeAnalyticEvent() {
     using CustomAnalytics::EscapeFromHomeAnalyticEvent;
     std::vector<std::pair<std::string, EscapeFromHomeAnalyticEvent>> members;
-    for (const auto& [member, name] : CustomAnalytics::kMembers) members.emplace_back(std::string(name), member);
+    for (const auto& [member, name] : CustomAnalytics::kEscapeMembers) members.emplace_back(std::string(name), member);
     engine::TypeRegistry::Get().RegisterEnum<EscapeFromHomeAnalyticEvent>("EscapeFromHomeAnalyticEvent",
                                                                            std::move(members));
 }

@@ -94,4 +94,6 @@ std::string FormatFixed(double value, int decimals) {
     return out;
 }
 
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
 }  // namespace engine

@@ -7,11 +7,13 @@
 // value: 0.05f (0.0500000007...) gives "0.1", but 0.35f (0.3499999940...) gives "0.3". A result that
 // rounds to zero has no sign ("0.0").
 #include <string>
+#include <string_view>
 
 namespace engine {
 
 std::string FormatNumber(float value);
 std::string FormatNumber(double value);
 std::string FormatFixed(double value, int decimals);  // FormatFixed(2.5, 0) == "3"
+std::string Quoted(std::string_view text);            // "\"text\"", for messages
 
 }  // namespace engine

@@ -1,3 +1,4 @@
+#include "platform/core/Format.h"
 #include "platform/scene/SceneReader.h"
 
 #include "platform/core/Layers.h"
@@ -17,8 +18,6 @@ constexpr const char* kDefaultName = "New Game Object";
 bool IsObjectKey(std::string_view key) {
     return std::find(kObjectKeys.begin(), kObjectKeys.end(), key) != kObjectKeys.end();
 }
-
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "platform/core/Format.h"
 #include "platform/scene/SceneSystem.h"
 
 #include "platform/scene/Content.h"
@@ -7,8 +8,6 @@
 
 namespace engine {
 namespace {
-
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 void Emit(const std::string& line) {
     if (Trace::Active()) Trace::Emit(TraceKind::Scene, line);

@@ -1,4 +1,5 @@
 // The maths helpers (Math.h) and the seeded random source (Random.h).
+#include "tests/support/Expect.h"
 #include "platform/core/Math.h"
 #include "platform/core/Random.h"
 
@@ -9,13 +10,9 @@
 namespace coretest {
 namespace {
 
-using namespace engine;
+using testsupport::ExpectNear;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << "x";
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << "y";
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << "z";
-}
+using namespace engine;
 
 TEST(MathTest, LerpMoveTowardsClampMagnitude) {
     struct Case {

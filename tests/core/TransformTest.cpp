@@ -1,16 +1,13 @@
 // Transforms: Euler convention, world and local values, re-parenting, LookAt.
+#include "tests/support/Expect.h"
 #include "CoreTestSupport.h"
 
 namespace coretest {
 namespace {
 
-using TransformTest = CoreTest;
+using testsupport::ExpectNear;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << "x";
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << "y";
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << "z";
-}
+using TransformTest = CoreTest;
 
 TEST(EulerTest, ReadBackInZeroTo360) {
     struct Case {

@@ -1,3 +1,4 @@
+#include "tests/support/Expect.h"
 #include "PhysicsTestSupport.h"
 
 #include <algorithm>
@@ -5,15 +6,11 @@
 namespace phystest {
 namespace {
 
+using testsupport::CountOf;
+
+using testsupport::ExpectNear;
+
 using Lines = std::vector<std::string>;
-
-size_t CountOf(const Lines& log, const std::string& line) { return std::count(log.begin(), log.end(), line); }
-
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 TEST_F(PhysicsTest, ABallDroppedOnTheGroundCollidesOnceAndComesToRestOnIt) {
     GameObject& ground = Box("Ground", Vector3(0, -0.5f, 0), Vector3(20, 1, 20));  // top at y = 0

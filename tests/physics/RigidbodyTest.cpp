@@ -1,3 +1,4 @@
+#include "tests/support/Expect.h"
 #include "PhysicsTestSupport.h"
 
 #include <cmath>
@@ -5,11 +6,7 @@
 namespace phystest {
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-5f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testsupport::ExpectNear;
 
 Rigidbody& Body(const std::string& name, const Vector3& position = Vector3(0)) {
     GameObject& go = *GameObject::Create(name);

@@ -1,3 +1,4 @@
+#include "tests/support/Expect.h"
 #include "PhysicsTestSupport.h"
 
 #include <algorithm>
@@ -5,9 +6,9 @@
 namespace phystest {
 namespace {
 
-using Lines = std::vector<std::string>;
+using testsupport::CountOf;
 
-size_t CountOf(const Lines& log, const std::string& line) { return std::count(log.begin(), log.end(), line); }
+using Lines = std::vector<std::string>;
 
 TEST_F(PhysicsTest, TriggerEntersOnceStaysEveryStepAndExitsOnLeaving) {
     Box("Zone", Vector3(0), Vector3(4), true);

@@ -1,3 +1,4 @@
+#include "tests/support/Expect.h"
 #include "RenderingTestSupport.h"
 
 #include "platform/core/Math.h"
@@ -9,11 +10,8 @@
 namespace rendering_test {
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+// Screen and ray maths hold to a thousandth.
+void ExpectClose(const Vector3& a, const Vector3& e) { testsupport::ExpectNear(a, e, 1e-3f); }
 
 class CameraTest : public RenderingTest {
 protected:
@@ -54,17 +52,17 @@ TEST_F(CameraTest, PerspectiveRaysStartOnTheNearPlaneAndFanOutWithTheFieldOfView
     cam->fieldOfView = 90;  // half-height 1 at depth 1; the 2:1 screen makes the half-width 2
 
     Ray centre = cam->ScreenPointToRay(Vector2(100, 50));
-    ExpectNear(centre.origin, {0, 0, -10 + cam->nearClipPlane});
-    ExpectNear(centre.direction, {0, 0, 1});
+    ExpectClose(centre.origin, {0, 0, -10 + cam->nearClipPlane});
+    ExpectClose(centre.direction, {0, 0, 1});
 
     Ray corner = cam->ScreenPointToRay(Vector3(200, 100, 0));
-    ExpectNear(corner.direction, Normalized(Vector3(2, 1, 1)));
-    ExpectNear(corner.origin, Vector3(0, 0, -10) + Vector3(2, 1, 1) * cam->nearClipPlane);
+    ExpectClose(corner.direction, Normalized(Vector3(2, 1, 1)));
+    ExpectClose(corner.origin, Vector3(0, 0, -10) + Vector3(2, 1, 1) * cam->nearClipPlane);
 
     // The camera's turn turns the rays: facing +x, the screen's left edge looks towards +z.
     cam->transform().SetEulerAngles({0, 90, 0});
-    ExpectNear(cam->ScreenPointToRay(Vector2(100, 50)).direction, {1, 0, 0});
-    ExpectNear(cam->ScreenPointToRay(Vector2(0, 50)).direction, Normalized(Vector3(1, 0, 2)));
+    ExpectClose(cam->ScreenPointToRay(Vector2(100, 50)).direction, {1, 0, 0});
+    ExpectClose(cam->ScreenPointToRay(Vector2(0, 50)).direction, Normalized(Vector3(1, 0, 2)));
 }
 
 TEST_F(CameraTest, OrthographicRaysAreParallelAndOffsetBySize) {
@@ -75,9 +73,9 @@ TEST_F(CameraTest, OrthographicRaysAreParallelAndOffsetBySize) {
     cam->transform().SetEulerAngles({90, 0, 0});  // looking down
 
     Ray ray = cam->ScreenPointToRay(Vector2(200, 100));
-    ExpectNear(ray.direction, {0, -1, 0});
+    ExpectClose(ray.direction, {0, -1, 0});
     // Screen right is +x, screen up is +z when looking down.
-    ExpectNear(ray.origin, {20, 50 - cam->nearClipPlane, 10});
+    ExpectClose(ray.origin, {20, 50 - cam->nearClipPlane, 10});
 }
 
 TEST_F(CameraTest, ScreenAndWorldPointsConvertBothWays) {
@@ -93,11 +91,11 @@ TEST_F(CameraTest, ScreenAndWorldPointsConvertBothWays) {
         cam->transform().SetPosition({3, 4, 5});
         cam->transform().SetEulerAngles({10, 30, 0});
         const Vector3 world = cam->ScreenToWorldPoint(c.screen);
-        ExpectNear(cam->WorldToScreenPoint(world), c.screen);
+        ExpectClose(cam->WorldToScreenPoint(world), c.screen);
         // The world point lies on the ray through the same screen point.
         const Ray ray = cam->ScreenPointToRay(c.screen);
         const Vector3 along = world - ray.origin;
-        ExpectNear(Normalized(along), ray.direction);
+        ExpectClose(Normalized(along), ray.direction);
     }
 }
 
