@@ -5,6 +5,12 @@
 // Each game class has one registration function at the end of its source file (its scene-facing
 // surface). They are listed here by subsystem; a class registers after the classes it derives from.
 // -- registration functions --
+// missions
+void RegisterTimeing();
+void RegisterTime_Mission();
+void RegisterMission_Start_Trigger();
+void RegisterRacing_Mission();
+void RegisterTextTimer();
 // ads
 void RegisterGadsmeAdsManager();
 void RegisterGadsmeHolder();
@@ -54,6 +60,12 @@ void RegisterGameTypes() {
     done = true;
     engine::RegisterPlatformTypes();
     // -- registration calls --
+    // missions
+    RegisterTimeing();
+    RegisterTime_Mission();
+    RegisterMission_Start_Trigger();
+    RegisterRacing_Mission();
+    RegisterTextTimer();
     // analytics
     RegisterAnalyticTimeSpendEvent();
     RegisterEscapeFromHomeAnalyticEvent();

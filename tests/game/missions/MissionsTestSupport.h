@@ -1,0 +1,173 @@
+#pragma once
+// Shared fixture of the mission tests: a fresh application run with an in-memory store, objects
+// built in code, and frames of 0.02 s (one physics step each). Cars are box colliders with a car
+// controller; a volume is a box trigger of 10 units.
+#include "game/missions/Time_Mission.h"
+#include "game/missions/Timeing.h"
+#include "game/register.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/hud/WaypointManager.h"
+#include "platform/ui/Text.h"
+
+#include "platform/cars/Driving.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/prefs/Prefs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace missionstest {
+
+using namespace engine;
+
+inline const Vector3 kAway{-5000, 0, -5000};
+
+class MissionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterGameTypes();
+        Debug::SetEchoToStderr(false);
+        Prefs::Use(PrefsStore::InMemory());
+        Trace::SetSink([this](TraceKind kind, std::string_view text) {
+            if (kind == TraceKind::Error) errors.emplace_back(text);
+            if (kind == TraceKind::Animation) plays.emplace_back(text);
+        });
+        World::Current().BeginRun();
+    }
+    void TearDown() override {
+        World::Current().EndRun();
+        Trace::SetSink(nullptr);
+        Prefs::Use(nullptr);
+        Debug::SetEchoToStderr(true);
+    }
+
+    static void Step(int n = 1) {
+        for (int i = 0; i < n; ++i) World::Current().Frame(0.02f);
+    }
+    static void Seconds(float s) { Step(static_cast<int>(s / 0.02f + 0.5f)); }
+    // Frames until a physics step has run (more than one frame under a slowed time scale).
+    static void StepPhysics() {
+        const float before = Time::fixedTime;
+        for (int i = 0; i < 100 && Time::fixedTime == before; ++i) Step();
+    }
+
+    static GameObject& Make(const std::string& name, bool active = true) {
+        GameObject& go = *GameObject::Create(name);
+        go.SetActive(active);
+        return go;
+    }
+    // A car far away; `driven` seats the player in it (every other car goes back to AI).
+    static GameObject& Car(const std::string& name, bool driven, const std::string& tag = "Player") {
+        GameObject& car = Make(name);
+        car.SetTag(tag);
+        car.transform().SetPosition(kAway);
+        car.AddComponent<BoxCollider>()->size = Vector3(2, 1, 4);
+        Ref<Vehicle> vehicle = car.AddComponent<Vehicle>();
+        if (driven) Driving::Board(*vehicle);
+        return car;
+    }
+    // Something that is no car: Sam on foot, a rival.
+    static GameObject& Body(const std::string& name, const std::string& tag) {
+        GameObject& go = Make(name);
+        go.SetTag(tag);
+        go.transform().SetPosition(kAway);
+        go.AddComponent<BoxCollider>();
+        return go;
+    }
+    static GameObject& Volume(const std::string& name, const Vector3& position, bool active = true) {
+        GameObject& go = Make(name, active);
+        go.transform().SetPosition(position);
+        Ref<BoxCollider> box = go.AddComponent<BoxCollider>();
+        box->isTrigger = true;
+        box->size = Vector3(10, 10, 10);
+        return go;
+    }
+    // From outside into the volume's centre: one leave report if it was inside, then one enter.
+    static void Enter(GameObject& who, const GameObject& volume) {
+        Leave(who);
+        who.transform().SetPosition(volume.transform().position());
+        StepPhysics();
+    }
+    static void Leave(GameObject& who) {
+        who.transform().SetPosition(kAway);
+        StepPhysics();
+    }
+    static void ExpectAt(const GameObject& go, const Vector3& position, const Vector3& euler) {
+        EXPECT_NEAR(glm::distance(go.transform().position(), position), 0, 1e-3) << go.name;
+        const Vector3 e = go.transform().eulerAngles();
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(AngleBetween(e[i], euler[i]), 0, 1e-2) << go.name << " axis " << i;
+    }
+    static float AngleBetween(float a, float b) { return std::fmod(std::fmod(a - b, 360.f) + 540.f, 360.f) - 180.f; }
+
+    // How many times "<path> plays <state>" was traced.
+    int Plays(const std::string& line) const { return static_cast<int>(std::count(plays.begin(), plays.end(), line)); }
+
+    std::vector<std::string> errors;  // error lines since SetUp
+    std::vector<std::string> plays;   // "<path> plays <state>"
+};
+
+// The time trials: the checkpoint (inactive until a trial starts) carries Time_Mission; the countdown
+// sits on the timer display, inactive as the start points expect, so it runs only once activated.
+class TrialsTest : public MissionsTest {
+protected:
+    void SetUp() override {
+        MissionsTest::SetUp();
+        GameObject& hudObject = Make("HUD");
+        hud = hudObject.AddComponent<WaypointManager>().get();
+        hud->markers.resize(2);
+        hud->markers[1].hide = true;
+
+        failed = &Make("MissionFailed");
+        controls = &Make("Controls");
+        display = &Make("TimeText", false);
+        display->AddComponent<Text>();
+        display->AddComponent<Animator>();
+        warning = &Make("TimeEnding", false);
+        timerObject = &Make("Timer", false);
+        timer = timerObject->AddComponent<Timeing>().get();
+        timer->MissionFailed = failed;
+        timer->Canvas = controls;
+        timer->timeText = display;
+        timer->TimeEnding = warning->AddComponent<AudioSource>();
+
+        panel = &Make("MissionCompleted", false);
+        panel->AddComponent<Animator>();
+        checkpoint = &Volume("Checkpoint", Vector3(0), false);
+        trials = checkpoint->AddComponent<Time_Mission>().get();
+        trials->Target = checkpoint;
+        trials->Mission_Completed = panel;
+        trials->Time = Ref<Timeing>(timer);
+        trials->Hud = Ref<WaypointManager>(hud);
+        Step();
+    }
+    void StartTrial(int trial) {
+        if (trial == 1) trials->Time_Mission_1();
+        if (trial == 2) trials->Time_Mission_2();
+        if (trial == 3) trials->Time_Mission_3();
+    }
+    void DriveThrough(GameObject& car, int checkpoints) {
+        for (int i = 0; i < checkpoints; ++i) Enter(car, *checkpoint);
+    }
+
+    WaypointManager* hud = nullptr;
+    GameObject* failed = nullptr;
+    GameObject* controls = nullptr;
+    GameObject* display = nullptr;
+    GameObject* warning = nullptr;
+    GameObject* timerObject = nullptr;
+    Timeing* timer = nullptr;
+    GameObject* panel = nullptr;
+    GameObject* checkpoint = nullptr;
+    Time_Mission* trials = nullptr;
+};
+
+}  // namespace missionstest
