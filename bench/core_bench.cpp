@@ -1,8 +1,8 @@
 // The engine core's per-frame costs, each against the hand-written code doing the same work on the
 // same objects in the same run:
 // - frame dispatch: 10,000 components of 8 types with Update and FixedUpdate, one physics step per
-//   frame, against a loop making the same virtual calls; and components that override no callback,
-//   which should cost what an empty world costs;
+//   frame, against a loop making the same virtual calls (also with 500, all in cache); and
+//   components that override no callback, which should cost what an empty world costs;
 // - finding by tag: 50 FindGameObjectsWithTag a frame over 20,000 objects, 500 of them tagged,
 //   against copying a prebuilt per-tag vector of the same references;
 // - scheduled operations: 10,000 Invokes by operation name, scheduled and fired by one frame.
@@ -84,7 +84,7 @@ void FreshWorld() {
     World::Current().BeginRun();
 }
 
-// 10,000 objects, each with one component of one of the eight types, the types interleaved as in a
+// `count` objects, each with one component of one of the eight types, the types interleaved as in a
 // scene; then one frame so that every component has started.
 std::vector<Behaviour*> DispatchWorld(int count = kDispatchComponents) {
     FreshWorld();
@@ -131,6 +131,21 @@ void BM_Frame_HandLoop(benchmark::State& state) {
     World::Current().EndRun();
 }
 BENCHMARK(BM_Frame_HandLoop)->Unit(benchmark::kMicrosecond)->Arg(kDispatchComponents)->Arg(500);
+
+// For scale: the loop with the one check a game's own loop would need, through the public API.
+void BM_Frame_HandLoopChecked(benchmark::State& state) {
+    const std::vector<Behaviour*> all = DispatchWorld(state.range(0));
+    for (auto _ : state) {
+        Time::deltaTime = kFrame;
+        for (Behaviour* b : all)
+            if (b->isActiveAndEnabled()) b->FixedUpdate();
+        for (Behaviour* b : all)
+            if (b->isActiveAndEnabled()) b->Update();
+        benchmark::ClobberMemory();
+    }
+    World::Current().EndRun();
+}
+BENCHMARK(BM_Frame_HandLoopChecked)->Unit(benchmark::kMicrosecond)->Arg(kDispatchComponents);
 
 void BM_Frame_EmptyWorld(benchmark::State& state) {
     FreshWorld();
@@ -181,6 +196,25 @@ void BM_FindGameObjectsWithTag(benchmark::State& state) {
     World::Current().EndRun();
 }
 BENCHMARK(BM_FindGameObjectsWithTag)->Unit(benchmark::kMicrosecond);
+
+// The same, with one tagged object deactivated or activated again before each frame's finds.
+void BM_FindGameObjectsWithTag_OneChangePerFrame(benchmark::State& state) {
+    const std::vector<Ref<GameObject>> tagged = TagWorld();
+    size_t found = 0;
+    bool on = false;
+    for (auto _ : state) {
+        tagged[tagged.size() / 2]->SetActive(on);
+        on = !on;
+        for (int i = 0; i < kFindsPerFrame; ++i) {
+            std::vector<Ref<GameObject>> all = GameObject::FindGameObjectsWithTag("Pedestrian");
+            found = all.size();
+            benchmark::DoNotOptimize(all.data());
+        }
+    }
+    state.counters["found"] = static_cast<double>(found);
+    World::Current().EndRun();
+}
+BENCHMARK(BM_FindGameObjectsWithTag_OneChangePerFrame)->Unit(benchmark::kMicrosecond);
 
 // What a game keeping its own list of those objects would do: copy it.
 void BM_FindByTag_CopyPrebuiltVector(benchmark::State& state) {

@@ -236,16 +236,32 @@ void BM_AllPairs(benchmark::State& state) {
 }
 BENCHMARK(BM_AllPairs)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-namespace {
-void BM_X_FindOverlapsOnly(benchmark::State& state) {
+// The textbook all-pairs search: every pair's boxes are tested, trigger or not, and the trigger rule
+// is applied to the overlaps found.
+void BM_AllPairsEveryBox(benchmark::State& state) {
     City& city = TheCity();
+    std::vector<Box> boxes = AllBoxes(city);
+    long pairs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         city.Move();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(PhysicsWorld::Get().space3D().FindOverlaps().size());
+        ReadBoxes(city, boxes);
+        pairs = 0;
+        const size_t n = boxes.size();
+        for (size_t i = 0; i < n; ++i) {
+            const Box& a = boxes[i];
+            for (size_t j = i + 1; j < n; ++j) {
+                const Box& b = boxes[j];
+                const bool overlap = (a.min.x <= b.max.x) & (b.min.x <= a.max.x) & (a.min.y <= b.max.y) &
+                                     (b.min.y <= a.max.y) & (a.min.z <= b.max.z) & (b.min.z <= a.max.z);
+                if (overlap && (a.trigger || b.trigger)) ++pairs;
+            }
+        }
+        benchmark::DoNotOptimize(pairs);
     }
+    state.counters["box_pairs"] = static_cast<double>(pairs);
 }
-BENCHMARK(BM_X_FindOverlapsOnly)->Unit(benchmark::kMicrosecond);
-}
+BENCHMARK(BM_AllPairsEveryBox)->Unit(benchmark::kMillisecond);
+
+}  // namespace

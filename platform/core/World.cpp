@@ -128,6 +128,7 @@ void World::EndRun() {
         list.at.clear();
     }
     unstarted_.clear();
+    ++listsChanged_;
     tagIndex_.clear();
     pendingDestroys_.clear();
     timedDestroys_.clear();
@@ -190,9 +191,8 @@ void World::FixedSteps() {
 // The frame's hot path: a started component needs only the flags in itself (objectActive_ mirrors
 // its object's activeInHierarchy), so the loop does not visit every object.
 inline bool World::ReadyForFrame(Component& c) {
-    auto live = [&] { return !c.destroying_ && c.enabled_ && c.awoken_ && c.objectActive_; };
-    if (!live()) return false;
-    return c.started_ || StartForFrame(c);
+    if (c.started_) return !c.destroying_ && c.enabled_ && c.objectActive_;  // started implies awoken
+    return !c.destroying_ && c.enabled_ && c.awoken_ && c.objectActive_ && StartForFrame(c);
 }
 
 bool World::StartForFrame(Component& c) {
@@ -203,25 +203,37 @@ bool World::StartForFrame(Component& c) {
 
 // Visits, in creation order, the components whose class has the callback and the components not
 // started yet: one of the latter that lacks the callback still gets its Start here, at its place in
-// the order, as it would if its (empty) callback were called. The lists are read by index, so
-// components created by a callback join this pass, and one removed by a callback reads null.
+// the order, as it would if its (empty) callback were called. Components created by a callback join
+// this pass (listsChanged_ tells when to read the lists again), and one removed by a callback reads
+// null.
 template <class F>
 void World::ForEachReady(int slot, const char* callback, F&& call) {
     constexpr uint32_t kEnd = UINT32_MAX;
     const CallbackList& list = withCallback_[slot];
     size_t a = 0, b = 0;
     for (;;) {
-        if (b < unstarted_.size()) {
-            const uint32_t waiting = unstarted_[b];
-            const uint32_t next = a < list.at.size() ? list.at[a] : kEnd;
-            if (waiting < next) {
-                ++b;
-                if (Component* c = components_[waiting]; c && !c->started_) ReadyForFrame(*c);
-                continue;
+        if (b >= unstarted_.size()) {
+            // The usual case: nothing waits to start, so only the components with the callback.
+            const uint64_t seen = listsChanged_;
+            Component* const* who = list.who.data();
+            const size_t n = list.who.size();
+            while (a < n) {
+                Component* c = who[a++];
+                if (c && ReadyForFrame(*c)) Guard(c, callback, [&] { call(*c); });
+                if (listsChanged_ != seen) break;
             }
-            if (waiting == next) ++b;
+            if (listsChanged_ == seen) break;
+            continue;
         }
-        if (a >= list.who.size()) break;
+        const uint32_t waiting = unstarted_[b];
+        const uint32_t next = a < list.at.size() ? list.at[a] : kEnd;
+        if (waiting < next) {
+            ++b;
+            if (Component* c = components_[waiting]; c && !c->started_) ReadyForFrame(*c);
+            continue;
+        }
+        if (next == kEnd) break;
+        if (waiting == next) ++b;
         Component* c = list.who[a++];
         if (!c || !ReadyForFrame(*c)) continue;
         Guard(c, callback, [&] { call(*c); });
@@ -260,6 +272,7 @@ void World::CompactComponents() {
         list.at.clear();
     }
     unstarted_.clear();
+    ++listsChanged_;
     for (size_t i = 0; i < components_.size(); ++i) Index(*components_[i], static_cast<uint32_t>(i));
     removedComponents_ = 0;
 }
@@ -271,6 +284,7 @@ void World::Track(Component& c) {
 }
 
 void World::Index(Component& c, uint32_t at) {
+    ++listsChanged_;
     c.listIndex_ = at;
     for (int slot = 0; slot < kFrameCallbackSlots; ++slot)
         if (c.frameCallbacks_ & (1u << slot)) {

@@ -199,6 +199,7 @@ private:
     static constexpr int kFrameCallbackSlots = 4;
     CallbackList withCallback_[kFrameCallbackSlots];
     std::vector<uint32_t> unstarted_;
+    uint64_t listsChanged_ = 0;  // counts every change to the lists above but a removal
     // Per tag, the objects of the live world that have it, and the answer of FindAllRefsWithTag (the
     // active ones among them), kept until one of them is added, removed, activated, deactivated or
     // starts being destroyed. Looked up by string_view, without making a string.

@@ -126,14 +126,22 @@ void PhysicsWorld::ResolveContacts(std::vector<ContactSpace::Overlap>& overlaps)
         auto* bodyB = static_cast<Rigidbody*>(B.body);
         const Vector3 lo = glm::max(A.shape.boundsMin, B.shape.boundsMin);
         const Vector3 hi = glm::min(A.shape.boundsMax, B.shape.boundsMax);
-        const Vector3 depth = hi - lo;
+        // Per axis, how far A must move to clear B each way; the way out is the shortest of them.
+        // (The overlap's own size is not that distance when one box has sunk into the other past
+        // its middle, or sits inside it: a body fallen deep into a floor must come out on top.)
+        Vector3 depth;
+        Vector3 sign;
+        for (int i = 0; i < 3; ++i) {
+            const float up = B.shape.boundsMax[i] - A.shape.boundsMin[i];
+            const float down = A.shape.boundsMax[i] - B.shape.boundsMin[i];
+            depth[i] = std::min(up, down);
+            sign[i] = up <= down ? 1.f : -1.f;
+        }
         int axis = 0;
         for (int i = 1; i < 3; ++i)
             if (depth[i] < depth[axis]) axis = i;
-        const float centerA = A.shape.boundsMin[axis] + A.shape.boundsMax[axis];
-        const float centerB = B.shape.boundsMin[axis] + B.shape.boundsMax[axis];
         Vector3 n(0);
-        n[axis] = centerA >= centerB ? 1.f : -1.f;
+        n[axis] = sign[axis];
         const Vector3 va = bodyA ? bodyA->velocity : Vector3(0);
         const Vector3 vb = bodyB ? bodyB->velocity : Vector3(0);
         o.point = (lo + hi) * 0.5f;

@@ -2,8 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <ctime>
@@ -36,6 +38,12 @@ constexpr const char* kSchema =
 // a thread of the store; past the second figure (that thread not keeping up) by the writer itself.
 constexpr int kCheckpointPages = 1000;
 constexpr int kInlineCheckpointPages = 10000;
+
+// The thread copies the WAL once writes have paused this long (a burst of them is over), or at the
+// latest this long after it was asked: a copy made beside a stream of writes slows each of them, and
+// the WAL cannot start again from its beginning while they go on.
+constexpr std::chrono::milliseconds kCheckpointQuiet{2};
+constexpr std::chrono::milliseconds kCheckpointDelayAtMost{50};
 
 // How long a write waits for another connection's lock before it reports "database is locked".
 constexpr int kBusyTimeoutMs = 250;
@@ -188,6 +196,7 @@ public:
     // sqlite3_wal_hook callback: on the main thread, after each commit.
     static int OnCommit(void* self, sqlite3* db, const char* schema, int walPages) {
         auto* c = static_cast<PrefsCheckpointer*>(self);
+        c->lastCommit_.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
         if (c->failed_.exchange(false, std::memory_order_acq_rel)) {
             std::string error;
             {
@@ -224,6 +233,14 @@ private:
         std::unique_lock lock(mutex_);
         for (;;) {
             wake_.wait(lock, [&] { return stop_ || pending_.load(std::memory_order_relaxed); });
+            const Clock::time_point asked = Clock::now();
+            while (!stop_) {
+                const Clock::time_point now = Clock::now();
+                const Clock::time_point last{Clock::duration(lastCommit_.load(std::memory_order_relaxed))};
+                const Clock::time_point until = std::min(last + kCheckpointQuiet, asked + kCheckpointDelayAtMost);
+                if (now >= until) break;
+                wake_.wait_until(lock, until);
+            }
             if (stop_) break;
             lock.unlock();
             // Writes that came in while a pass ran are copied by the next one; the writer restarts the
@@ -249,7 +266,9 @@ private:
         failed_.store(true, std::memory_order_release);
     }
 
+    using Clock = std::chrono::steady_clock;
     const std::string file_;
+    std::atomic<Clock::rep> lastCommit_{0};  // when the last commit was made
     std::mutex mutex_;
     std::condition_variable wake_;
     bool stop_ = false;               // guarded by mutex_

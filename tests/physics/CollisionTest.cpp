@@ -47,6 +47,17 @@ TEST_F(PhysicsTest, ABallDroppedOnTheGroundCollidesOnceAndComesToRestOnIt) {
     EXPECT_THROW(seenByGround.GetContact(1), std::out_of_range);
 }
 
+TEST_F(PhysicsTest, ABodySunkPastItsMiddleComesOutOnTheNearerFace) {
+    Box("Street", Vector3(0, -1, 0), Vector3(20, 2, 20));  // top at y = 0
+    // Fallen 1.3 into the street in one step: the overlap is the crate's whole size on every axis,
+    // but the nearest way out is up.
+    GameObject& crate = Box("Crate", Vector3(2, -0.8f, 0));
+    Ref<Rigidbody> body = crate.AddComponent<Rigidbody>();
+    body->useGravity = false;
+    Step();
+    ExpectNear(crate.transform().position(), Vector3(2, 0.5f, 0), 1e-4f);
+}
+
 TEST_F(PhysicsTest, ABodyIsPushedOutAlongTheShallowestAxisOnly) {
     Box("Wall", Vector3(0), Vector3(1, 10, 10));
     GameObject& crate = Box("Crate", Vector3(0.9f, 0, 0));  // 0.1 into the wall along x
