@@ -114,6 +114,11 @@ public:
     // Runs f under the engine's error containment; false when it threw.
     template <class F>
     bool Guard(const Object* who, std::string_view callback, F&& f) {
+        // A change the enclosing callback made before it led to this one (by activating an object,
+        // say) is its own, not this callback's.
+        NoticeTimeScale(guarded_);
+        const Object* const outer = guarded_;
+        guarded_ = who;
         bool ok = true;
         try {
             f();
@@ -127,6 +132,7 @@ public:
             ReportFault(who, callback, "unknown exception");
             ok = false;
         }
+        guarded_ = outer;
         NoticeTimeScale(who);
         return ok;
     }
@@ -226,6 +232,7 @@ private:
     std::vector<std::function<void()>> posted_;
     double gameTime_ = 0, unscaledTime_ = 0, fixedAccumulator_ = 0, fixedTime_ = 0;
     float observedTimeScale_ = 1;
+    const Object* guarded_ = nullptr;  // whose callback runs now, for the time-scale trace
 };
 
 }  // namespace engine

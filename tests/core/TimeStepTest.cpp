@@ -75,5 +75,32 @@ TEST_F(TimeStepTest, ClocksInsideFixedUpdateAndUpdate) {
     EXPECT_EQ(Time::frameCount, 3);
 }
 
+// The time-scale trace names the component whose callback changed it, also when that callback then
+// woke others before returning.
+TEST_F(TimeStepTest, TheTimeScaleLineNamesTheComponentThatChangedIt) {
+    std::vector<std::string> lines;
+    Trace::SetSink([&](TraceKind kind, std::string_view text) {
+        if (kind == TraceKind::Time) lines.emplace_back(text);
+    });
+    SceneBuild build;
+    GameObject& timer = build.Add("Timer");
+    Recorder& countdown = build.Rec(timer, "Countdown");
+    GameObject& panel = build.Add("Panel");
+    build.Rec(panel);
+    build.Attach();
+    panel.SetActive(false);
+    countdown.on["Update"] = [&](Recorder&) {
+        countdown.on.erase("Update");
+        Time::timeScale = 0.4f;
+        panel.SetActive(true);
+    };
+    Frames(1);
+    Trace::SetSink(nullptr);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("time scale 0.4"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("'Timer'"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("Panel"), std::string::npos) << lines[0];
+}
+
 }  // namespace
 }  // namespace coretest
