@@ -119,9 +119,21 @@ Typed ComponentField(std::string_view address, std::string_view path) {
             rest = rest.substr(1);
             const size_t end = rest.find_first_of(".[");
             const std::string_view member = rest.substr(0, end);
-            if (!type->Record()) throw ScriptError(std::string(member) + ": " + type->name + " has no members");
-            const FieldInfo* m = take(member, type->Record()->FindField(member));
-            value = m->address(const_cast<void*>(value));
+            if (type->kind == ValueKind::Reference) {
+                // A reference reads on into the fields of what it points at (an asset, a component).
+                Object* target = static_cast<const RefBase*>(value)->object();
+                if (!target) throw ScriptError(std::string(path) + ": the reference before ." + std::string(member) + " is empty");
+                if (!target->type()) throw ScriptError(std::string(member) + ": " + type->name + " has no readable fields");
+                const FieldInfo* m = target->type()->FindField(member);
+                if (!m) m = target->type()->FindClassField(member);
+                if (!m) throw ScriptError(std::string(member) + " is not a field of " + target->type()->name);
+                type = m->type;
+                value = m->address(static_cast<void*>(target));
+            } else {
+                if (!type->Record()) throw ScriptError(std::string(member) + ": " + type->name + " has no members");
+                const FieldInfo* m = take(member, type->Record()->FindField(member));
+                value = m->address(const_cast<void*>(value));
+            }
             rest = end == std::string_view::npos ? std::string_view() : rest.substr(end);
         }
     }

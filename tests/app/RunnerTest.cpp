@@ -27,6 +27,7 @@ public:
     bool quitNow = false;
     std::string language;
     Ref<GameObject> target;
+    Ref<Probe> peer;
     static inline ClassState<int> total{0};
     static inline const std::string kKey{"probe_key"};
     void Bump() {
@@ -55,6 +56,7 @@ void RegisterProbe() {
         .Field("quitNow", &Probe::quitNow)
         .Field("language", &Probe::language)
         .Field("target", &Probe::target)
+        .Field("peer", &Probe::peer)
         .Field("enables", &Probe::enables)
         .ClassField("total", Probe::total)
         .ClassConstant("KEY", Probe::kKey)
@@ -74,7 +76,7 @@ protected:
         Write("content/build.json", R"({"scenes": ["Main", "Second"]})");
         Write("content/scenes/Main.json", R"({"objects": [
             {"id": "probe", "name": "Probe", "tag": "Player", "position": [1, 2, 3],
-             "components": [{"type": "Probe", "target": "@other"}],
+             "components": [{"type": "Probe", "target": "@other", "peer": "@probe"}],
              "children": [{"id": "child", "name": "Child", "active": false}]},
             {"id": "other", "name": "Other"}]})");
         Write("content/scenes/Second.json", R"({"objects": [{"id": "s", "name": "InSecond"}]})");
@@ -167,6 +169,16 @@ TEST_F(RunnerTest, ClassFieldsReadAndSetThroughAnyInstanceAndStartAgainEachRun) 
     // A scene cannot set class-wide state.
     Write("content/scenes/Main.json", R"({"objects": [{"name": "P", "components": [{"type": "Probe", "total": 3}]}]})");
     EXPECT_EQ(Run("launch\n"), 2);
+}
+
+TEST_F(RunnerTest, ReferencesReadOnIntoTheFieldsOfWhatTheyPointAt) {
+    EXPECT_EQ(Run("launch\n"
+                  "call #probe:Probe.Bump\n"
+                  "expect #probe:Probe.peer.count == 1\n"
+                  "expect #probe:Probe.peer.peer.total == 1\n"),
+              0)
+        << out_.str();
+    EXPECT_EQ(Run("launch\nprint #probe:Probe.peer.nofield\n"), 2);
 }
 
 TEST_F(RunnerTest, SetAndCallReachTheComponent) {
