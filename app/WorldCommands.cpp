@@ -53,15 +53,16 @@ Extent ExtentOf(GameObject& go) {
     return {all.center - go.transform().position(), all.extents};
 }
 
-// The position that puts OBJ's colliders just outside the volume, on the side OBJ is on now (along
-// the axis where it is farthest out), or on the -z side when it is at the centre.
+// The position that puts OBJ's colliders just outside the volume, beside it at OBJ's height: on the
+// side OBJ is on now (along x or z, whichever it is farther out along), or on the -z side when it is
+// at the centre. Never above or below, where the ground or a roof would be in the way.
 Vector3 JustOutside(GameObject& go, const Bounds& volume) {
     const Extent e = ExtentOf(go);
     const Vector3 from = go.transform().position() + e.offset - volume.center;
     int axis = 2;
     float sign = -1;
     float best = 0;
-    for (int i = 0; i < 3; ++i) {
+    for (int i : {0, 2}) {
         const float room = volume.extents[i] + e.extents[i];
         const float out = room > 0 ? std::abs(from[i]) / room : std::abs(from[i]);
         if (out > best + 1e-6f) {
@@ -70,7 +71,9 @@ Vector3 JustOutside(GameObject& go, const Bounds& volume) {
             sign = from[i] < 0 ? -1.f : 1.f;
         }
     }
-    Vector3 place = volume.center;
+    Vector3 place = go.transform().position() + e.offset;
+    place[0] = volume.center[0];
+    place[2] = volume.center[2];
     place[axis] += sign * (volume.extents[axis] + e.extents[axis] + kOutsideMargin);
     return place - e.offset;
 }
