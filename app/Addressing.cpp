@@ -70,24 +70,21 @@ Object* ScriptDecodeContext::ResolveReference(std::string_view text, const TypeI
 }
 
 bool ScriptDecodeContext::ResolveCall(std::string_view text, PersistentCall& call, std::string& error) {
-    const auto colon = text.find(':');
-    const auto dot = text.rfind('.');
-    if (colon == std::string_view::npos || dot == std::string_view::npos || dot < colon) {
-        error = "expected a call OBJ:Type.Operation, found " + std::string(text);
+    const auto parts = SplitCallText(text);
+    GameObject* go = parts ? FindObject(parts->object) : nullptr;
+    const TypeInfo* type = parts ? TypeRegistry::Get().Find(parts->type) : nullptr;
+    if (!go || !type) {
+        error = "expected a call OBJ:Type.Operation or OBJ:Type.Operation(ARG), found " + std::string(text);
         return false;
     }
-    GameObject* go = FindObject(text.substr(0, colon));
-    const TypeInfo* type = TypeRegistry::Get().Find(text.substr(colon + 1, dot - colon - 1));
-    Component* c = go && type ? go->GetComponent(*type) : nullptr;
-    const OperationInfo* op = c ? type->FindOperation(text.substr(dot + 1)) : nullptr;
-    if (!op) {
-        error = "no operation " + std::string(text);
+    if (!ResolveCallTarget(*go, *type, parts->operation, call, error)) return false;
+    if (!call.op->argType != !parts->hasArg) {
+        error = std::string(text) + ": " + call.operation + (parts->hasArg ? " takes no argument" : " takes an argument");
         return false;
     }
-    call.target = Ref<Component>(c);
-    call.operation = op->name;
-    call.op = op;
-    return true;
+    if (!parts->hasArg) return true;
+    call.arg = call.op->argType->Make();
+    return call.op->argType->Decode(ParseLiteral(parts->arg), call.arg.get(), *this, error);
 }
 
 }  // namespace samcity

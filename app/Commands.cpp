@@ -7,6 +7,7 @@
 #include "platform/app/Application.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneEvent.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
@@ -45,7 +46,7 @@ struct CommandTable {
             {"touch", "touch began|moved|ended|canceled FINGER x y", "a touch event in screen pixels, seen by the next frame", &Runner::CmdTouch},
             {"mouse", "mouse x y | mouse down B | mouse up B", "move the mouse (screen pixels) or press or release a button (0 is the primary)", &Runner::CmdMouse},
             {"wheel", "wheel V", "the \"Mouse ScrollWheel\" axis reads V for the next frame", &Runner::CmdWheel},
-            {"call", "call OBJ:Type.Operation", "run a public operation, as a scene binding would (inactive objects and disabled components too)", &Runner::CmdCall},
+            {"call", "call OBJ:Type.Operation [ARG]", "run a public operation, as a scene binding would (inactive objects and disabled components too); ARG for one that takes an argument; OBJ:GameObject.SetActive false", &Runner::CmdCall},
             {"set", "set OBJ:Type.field VALUE", "set a reflected field, through the component's own setter where it has one", &Runner::CmdSet},
             {"prefs", "prefs set int|float|string KEY VALUE | prefs delete KEY | prefs clear | prefs", "write the stored game state directly, or list it", &Runner::CmdPrefs},
             {"print", "print EXPR", "print a value", &Runner::CmdPrint},
@@ -197,16 +198,31 @@ void Runner::CmdPlace(const ScriptLine& line) {
 }
 
 void Runner::CmdCall(const ScriptLine& line) {
-    Arity(line, 1, 1);
-    Member m = ParseMember(line.words[1], "OBJ:Type.Operation");
-    const OperationInfo* op = m.component->type()->FindOperation(m.name);
-    if (!op) {
-        std::vector<std::string> names;
-        for (const TypeInfo* t = m.component->type(); t; t = t->base)
-            for (const auto& o : t->operations) names.push_back(o.name);
-        throw ScriptError(m.name + " is not an operation of " + m.component->type()->name + " (it has: " + Names(names) + ")");
+    Arity(line, 1, 2);
+    const std::string text = line.words[1] + (line.words.size() > 2 ? "(" + line.words[2] + ")" : "");
+    ScriptDecodeContext ctx;
+    PersistentCall call;
+    std::string error;
+    if (!ctx.ResolveCall(text, call, error)) {
+        // Say what the component offers when the operation is the problem.
+        const auto parts = SplitCallText(text);
+        if (parts && parts->type != "GameObject" && FindObject(parts->object)) {
+            Member m = ParseMember(line.words[1], "OBJ:Type.Operation");
+            if (!m.component->type()->FindOperation(m.name)) {
+                std::vector<std::string> names;
+                for (const TypeInfo* t = m.component->type(); t; t = t->base)
+                    for (const auto& o : t->operations) names.push_back(o.name);
+                throw ScriptError(m.name + " is not an operation of " + m.component->type()->name + " (it has: " + Names(names) + ")");
+            }
+        }
+        throw ScriptError(error);
     }
-    World::Current().Guard(m.component, op->name, [&] { op->call(*m.component); });
+    World::Current().Guard(call.target.get(), call.op->name, [&] {
+        if (call.op->argType)
+            call.op->callWith(*call.target, call.arg.get());
+        else
+            call.op->call(*call.target);
+    });
 }
 
 void Runner::CmdSet(const ScriptLine& line) {

@@ -24,5 +24,6 @@ void RegisterGameTaskManager() {
     engine::TypeRegistry::Get()
         .RegisterComponent<GameTaskManager>("GameTaskManager")
         .Field("gameTasks", &GameTaskManager::gameTasks)
-        .Operation("CompleteCurrentTask", &GameTaskManager::CompleteCurrentTask);
+        .Operation("CompleteCurrentTask", &GameTaskManager::CompleteCurrentTask)
+        .Operation("CompleteTask", &GameTaskManager::CompleteTask);
 }

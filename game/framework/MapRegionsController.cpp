@@ -29,5 +29,8 @@ void RegisterMapRegionsController() {
     using Game::Scripts::Gameplay::MapRegionsController;
     engine::TypeRegistry::Get()
         .RegisterComponent<MapRegionsController>("MapRegionsController")
-        .Field("mapRegions", &MapRegionsController::mapRegions);
+        .Field("mapRegions", &MapRegionsController::mapRegions)
+        .Operation("TurnOnRegion", &MapRegionsController::TurnOnRegion)
+        .Operation("TurnOffRegion", &MapRegionsController::TurnOffRegion)
+        .Operation("TurnOffAllWithout", &MapRegionsController::TurnOffAllWithout);
 }

@@ -29,7 +29,9 @@ const OperationInfo* FindScheduled(const Component& c, std::string_view operatio
         Debug::LogError(std::string(how) + ": '" + std::string(operation) + "' is not an operation of " +
                         (c.type() ? c.type()->name : std::string("this component")) + " on '" +
                         c.gameObject().Path() + "'");
-    return op;
+    else if (op->argType)
+        Debug::LogError(std::string(how) + ": '" + std::string(operation) + "' takes an argument and cannot be scheduled");
+    return op && !op->argType ? op : nullptr;
 }
 }  // namespace
 

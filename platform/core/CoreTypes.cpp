@@ -10,9 +10,15 @@ void RegisterCoreTypes() {
     if (done) return;
     done = true;
     TypeRegistry& r = TypeRegistry::Get();
-    r.RegisterAbstract("GameObject", typeid(GameObject), nullptr);
+    // The object's own operations a scene can bind ("@panel:GameObject.SetActive(false)"); a call
+    // holds the object's Transform.
+    TypeInfo& gameObject = r.RegisterAbstract("GameObject", typeid(GameObject), nullptr);
+    gameObject.operations.push_back({"SetActive", {}, &TypeOf<bool>(), [](Component& t, const void* on) {
+                                         t.gameObject().SetActive(*static_cast<const bool*>(on));
+                                     }});
     TypeBuilder<Component>(r.RegisterAbstract("Component", typeid(Component), nullptr))
-        .Field("enabled", &Component::enabled_, &Component::SetEnabled);
+        .Field("enabled", &Component::enabled_, &Component::SetEnabled)
+        .Operation("SetEnabled", &Component::SetEnabled);
     r.RegisterAbstract("Transform", typeid(Transform), &r.Of<Component>());
     r.RegisterAbstract("Asset", typeid(Asset), nullptr);
 }

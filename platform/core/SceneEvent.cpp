@@ -6,6 +6,60 @@
 
 namespace engine {
 
+PersistentCall CopyCall(const PersistentCall& call) {
+    PersistentCall copy = call;
+    if (call.arg && call.op && call.op->argType) {
+        copy.arg = call.op->argType->Make();
+        call.op->argType->Assign(copy.arg.get(), call.arg.get());
+    }
+    return copy;
+}
+
+bool operator==(const PersistentCall& a, const PersistentCall& b) {
+    if (!(a.target == b.target && a.operation == b.operation)) return false;
+    if (!a.arg || !b.arg || !a.op || !a.op->argType) return !a.arg && !b.arg;
+    return a.op->argType->Equal(a.arg.get(), b.arg.get());
+}
+
+std::optional<CallText> SplitCallText(std::string_view text) {
+    CallText out;
+    std::string_view head = text;
+    if (!text.empty() && text.back() == ')') {
+        const size_t open = text.find('(');
+        if (open == std::string_view::npos) return std::nullopt;
+        out.arg = text.substr(open + 1, text.size() - open - 2);
+        out.hasArg = true;
+        head = text.substr(0, open);
+    }
+    const size_t colon = head.find(':');
+    const size_t dot = head.rfind('.');
+    if (colon == std::string_view::npos || dot == std::string_view::npos || dot < colon + 2 || dot + 1 == head.size())
+        return std::nullopt;
+    out.object = head.substr(0, colon);
+    out.type = head.substr(colon + 1, dot - colon - 1);
+    out.operation = head.substr(dot + 1);
+    return out;
+}
+
+bool ResolveCallTarget(GameObject& go, const TypeInfo& type, std::string_view operation, PersistentCall& call,
+                       std::string& error) {
+    const bool onObject = type.cppType == typeid(GameObject);
+    Component* c = onObject ? static_cast<Component*>(&go.transform()) : go.GetComponent(type);
+    if (!c) {
+        error = go.Path() + " has no " + type.name;
+        return false;
+    }
+    const OperationInfo* op = onObject ? type.FindOperation(operation) : c->type()->FindOperation(operation);
+    if (!op) {
+        error = type.name + " has no operation \"" + std::string(operation) + "\"";
+        return false;
+    }
+    call.target = Ref<Component>(c);
+    call.operation = op->name;
+    call.op = op;
+    return true;
+}
+
 void SceneEvent::Invoke() const {
     World& world = World::Current();
     const std::vector<PersistentCall> snapshot = calls;
@@ -18,7 +72,12 @@ void SceneEvent::Invoke() const {
                             target->gameObject().Path() + "'");
             continue;
         }
-        world.Guard(target, op->name, [&] { op->call(*target); });
+        world.Guard(target, op->name, [&] {
+            if (op->argType)
+                op->callWith(*target, call.arg.get());
+            else
+                op->call(*target);
+        });
     }
     // A snapshot, as for the calls: listeners added or removed by a listener count from the next Invoke.
     const std::vector<Delegate<void()>> listeners = listeners_.delegates();
@@ -62,6 +121,7 @@ std::string SceneEventDesc::Format(const void* v) const {
         s += (i ? ", " : "");
         s += c.target ? ReferenceText(c.target.get()) + ":" + (c.target->type() ? c.target->type()->name : "?") + "." + c.operation
                       : "none";
+        if (c.target && c.op && c.op->argType && c.arg) s += "(" + c.op->argType->Format(c.arg.get()) + ")";
     }
     return s + "]";
 }
@@ -71,7 +131,10 @@ bool SceneEventDesc::Equal(const void* a, const void* b) const {
 }
 
 void SceneEventDesc::ForEachRef(void* v, const std::function<void(RefBase&)>& fn) const {
-    for (auto& c : static_cast<SceneEvent*>(v)->calls) fn(c.target);
+    for (auto& c : static_cast<SceneEvent*>(v)->calls) {
+        fn(c.target);
+        if (c.op && c.op->argType && c.arg) c.op->argType->ForEachRef(c.arg.get(), fn);
+    }
 }
 
 void SceneEventDesc::ForEachCall(void* v, const std::function<void(PersistentCall&)>& fn) const {

@@ -35,9 +35,14 @@ struct FieldInfo {
     std::function<void(void* owner, const void* value)> setter;   // the owner's own setter, if it has one
 };
 
+// A public operation: parameterless (call), or taking one argument of a registered type (argType and
+// callWith), which scene-bound calls give as "@id:Type.Operation(ARG)". Only parameterless ones can be
+// scheduled by name.
 struct OperationInfo {
     std::string name;
     std::function<void(Component&)> call;
+    const TypeDesc* argType = nullptr;
+    std::function<void(Component&, const void* arg)> callWith;
 };
 
 struct RecordInfo {
@@ -106,6 +111,23 @@ public:
         info_.classFields.push_back({std::move(name), &RegisteredTypeOf<M>(),
                                      [&constant](void*) -> void* { return const_cast<M*>(&constant); },
                                      [field](void*, const void*) { throw std::runtime_error(field + " is a constant"); }});
+        return *this;
+    }
+    // An operation taking one argument: a value (bool, int, float, text, ...) or an object or
+    // component by reference (U&), which a scene call gives as "@id" and which must not be empty.
+    template <class C, class A>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& Operation(std::string name, void (C::*op)(A)) {
+        using U = std::remove_cvref_t<A>;
+        if constexpr (std::is_reference_v<A> && std::is_base_of_v<Object, U>) {
+            info_.operations.push_back({std::move(name), {}, &RegisteredTypeOf<Ref<U>>(), [op](Component& c, const void* a) {
+                                            (static_cast<T&>(c).*op)(**static_cast<const Ref<U>*>(a));
+                                        }});
+        } else {
+            info_.operations.push_back({std::move(name), {}, &RegisteredTypeOf<U>(), [op](Component& c, const void* a) {
+                                            (static_cast<T&>(c).*op)(*const_cast<U*>(static_cast<const U*>(a)));
+                                        }});
+        }
         return *this;
     }
     template <class C>

@@ -1,9 +1,10 @@
-#include "platform/core/Format.h"
 #include "platform/scene/SceneReader.h"
 
+#include "platform/core/Format.h"
 #include "platform/core/Layers.h"
 #include "platform/core/SceneEvent.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/scene/JsonReader.h"
 
 #include <algorithm>
 #include <array>
@@ -291,31 +292,43 @@ Object* SceneReader::ResolveReference(std::string_view text, const TypeInfo& tar
 }
 
 bool SceneReader::ResolveCall(std::string_view text, PersistentCall& call, std::string& error) {
-    const size_t colon = text.find(':');
-    const size_t dot = text.rfind('.');
-    if (!text.starts_with('@') || colon == std::string_view::npos || dot == std::string_view::npos ||
-        dot < colon + 2 || dot + 1 == text.size()) {
+    const auto parts = text.starts_with('@') ? SplitCallText(text) : std::nullopt;
+    if (!parts) {
         error = "expected a call \"@id:Type.Operation\", found the text " + Quoted(text);
         return false;
     }
-    GameObject* go = FindId(text.substr(1, colon - 1), error);
+    GameObject* go = FindId(parts->object.substr(1), error);
     if (!go) return false;
-    const TypeInfo* type = ComponentType(text.substr(colon + 1, dot - colon - 1), error);
+    const TypeInfo* type = parts->type == "GameObject" ? TypeRegistry::Get().Find("GameObject")
+                                                       : ComponentType(parts->type, error);
     if (!type) return false;
-    Component* c = go->GetComponent(*type);
-    if (!c) {
+    if (type->cppType != typeid(GameObject) && !go->GetComponent(*type)) {
         error = Quoted(text) + " names " + go->Path() + ", which has no " + type->name;
         return false;
     }
-    const std::string_view operation = text.substr(dot + 1);
-    const OperationInfo* op = c->type()->FindOperation(operation);
-    if (!op) {
-        error = type->name + " has no operation " + Quoted(operation);
+    if (!ResolveCallTarget(*go, *type, parts->operation, call, error)) return false;
+    if (!call.op->argType) {
+        if (!parts->hasArg) return true;
+        error = Quoted(text) + ": " + type->name + "." + call.operation + " takes no argument";
         return false;
     }
-    call.target = Ref<Component>(c);
-    call.operation = std::string(operation);
-    call.op = op;
+    if (!parts->hasArg) {
+        error = Quoted(text) + ": " + type->name + "." + call.operation + " takes an argument (" + call.op->argType->name +
+                "): write it as " + call.operation + "(ARG)";
+        return false;
+    }
+    // The argument is a JSON literal, or a reference written as "@id" / "@id:Type".
+    std::optional<Value> literal = parts->arg.starts_with('@') ? std::optional<Value>(Value(std::string(parts->arg)))
+                                                               : JsonReader::Parse(parts->arg, "argument", error);
+    if (!literal) {
+        error = Quoted(text) + ": the argument: " + error;
+        return false;
+    }
+    call.arg = call.op->argType->Make();
+    if (!call.op->argType->Decode(*literal, call.arg.get(), *this, error)) {
+        error = Quoted(text) + ": the argument: " + error;
+        return false;
+    }
     return true;
 }
 

@@ -1,6 +1,6 @@
-#include "platform/core/Format.h"
 #include "platform/scene/SceneSystem.h"
 
+#include "platform/core/Format.h"
 #include "platform/scene/Content.h"
 
 #include <algorithm>

@@ -30,7 +30,7 @@ protected:
 TEST_F(MediationSdkTest, NoticesReachTheListenersOnTheMainThreadAtTheEndOfTheFrame) {
     auto manager = Manager();
     EXPECT_TRUE(heard.empty()) << "the initialisation notice waits for the main-thread queue";
-    Frame();
+    Frames();
     EXPECT_EQ(heard, Lines{"init"});
 
     ASSERT_TRUE(manager->IsAdReady(AdType::Interstitial));
@@ -38,28 +38,28 @@ TEST_F(MediationSdkTest, NoticesReachTheListenersOnTheMainThreadAtTheEndOfTheFra
     EXPECT_EQ(heard, Lines{"init"});
     EXPECT_TRUE(AdsSimulator::interstitialOnScreen());
     EXPECT_FALSE(manager->IsAdReady(AdType::Interstitial)) << "the loaded one is on screen";
-    Frame();
+    Frames();
     EXPECT_EQ(heard, (Lines{"init", "shown"}));
 
     EXPECT_TRUE(AdsSimulator::CloseInterstitial());
     EXPECT_FALSE(AdsSimulator::CloseInterstitial()) << "nothing is on screen any more";
-    Frame();
+    Frames();
     EXPECT_EQ(heard, (Lines{"init", "shown", "closed"}));
     EXPECT_TRUE(manager->IsAdReady(AdType::Interstitial));
     EXPECT_EQ(AdsSimulator::interstitialsShown(), 1);
-    Frame();
+    Frames();
     EXPECT_EQ(heard.size(), 3u) << "each notice arrives once";
 }
 
 TEST_F(MediationSdkTest, AListenerUnsubscribedBeforeDeliveryIsNotCalled) {
     auto manager = MediationManager::Build({});
-    Frame();
+    Frames();
     int shown = 0;
     const auto listener = Event<>::Listener::FromFunction([&] { ++shown; });
     manager->interstitialShown.Subscribe(listener);
     manager->ShowAd(AdType::Interstitial);
     manager->interstitialShown.Unsubscribe(listener);
-    Frame();
+    Frames();
     EXPECT_EQ(shown, 0);
     EXPECT_TRUE(errors.empty()) << "an empty initialisation listener is not called";
 }
@@ -71,7 +71,7 @@ TEST_F(MediationSdkTest, InitialisationIsReportedAtStartOrOnlyWhenAsked) {
     AdsSimulator::Configure(settings);
 
     auto manager = Manager();
-    Frame();
+    Frames();
     EXPECT_TRUE(heard.empty());
     EXPECT_FALSE(manager->IsAdReady(AdType::Interstitial)) << "nothing loads before initialisation";
     manager->ShowAd(AdType::Interstitial);
@@ -79,7 +79,7 @@ TEST_F(MediationSdkTest, InitialisationIsReportedAtStartOrOnlyWhenAsked) {
 
     EXPECT_TRUE(AdsSimulator::ReportInitialization());
     EXPECT_FALSE(AdsSimulator::ReportInitialization()) << "reported once per run";
-    Frame();
+    Frames();
     EXPECT_EQ(heard, Lines{"init consent"});
     EXPECT_TRUE(manager->IsAdReady(AdType::Interstitial));
 
@@ -88,13 +88,13 @@ TEST_F(MediationSdkTest, InitialisationIsReportedAtStartOrOnlyWhenAsked) {
     heard.clear();
     EXPECT_TRUE(AdsSimulator::ReportInitialization());
     auto next = Manager();
-    Frame();
+    Frames();
     EXPECT_EQ(heard, Lines{"init consent"});
 }
 
 TEST_F(MediationSdkTest, ReadinessSwitchDecidesWhetherAnythingIsShown) {
     auto manager = MediationManager::Build({});
-    Frame();
+    Frames();
     AdsSimulator::SetInterstitialReady(false);
     EXPECT_FALSE(manager->IsAdReady(AdType::Interstitial));
     manager->ShowAd(AdType::Interstitial);
@@ -128,7 +128,7 @@ TEST_F(MediationSdkTest, BannerViewsShowWhileActiveUntilReleased) {
 
 TEST_F(MediationSdkTest, ARunStartForgetsTheSdkStateButNotTheCountersOrReadiness) {
     auto manager = MediationManager::Build({});
-    Frame();
+    Frames();
     RecordAdRequest(AdType::Interstitial);
     manager->ShowAd(AdType::Interstitial);
     manager->GetBannerView(BannerSize::Standard())->SetActive(true);

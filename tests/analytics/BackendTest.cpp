@@ -22,7 +22,7 @@ Task<> Check(CheckResult* out) {
 }
 
 TEST_F(AnalyticsTest, ADependencyCheckAnswersTheStatusAsRequestedAtTheEndOfTheNextFrame) {
-    Frame();
+    Frames();
     CheckResult available, missing;
     Check(&available);
     ASSERT_TRUE(Analytics::SetStatus("Missing"));
@@ -30,20 +30,20 @@ TEST_F(AnalyticsTest, ADependencyCheckAnswersTheStatusAsRequestedAtTheEndOfTheNe
     Analytics::SetAvailable();  // too late for the second check: it was asked already
 
     EXPECT_FALSE(available.done);
-    Frame();
+    Frames();
     ASSERT_TRUE(available.done && missing.done);
     EXPECT_EQ(available.status, DependencyStatus::Available);
     EXPECT_EQ(missing.status, DependencyStatus::Missing);
-    EXPECT_EQ(Of(TraceKind::Analytics),
+    EXPECT_EQ(Traced(TraceKind::Analytics),
               (std::vector<std::string>{"dependency check requested", "dependency check requested",
                                         "dependency check: Available", "dependency check: Missing"}));
 
     // Requested during a frame's callbacks, it still takes exactly one more frame.
     CheckResult inFrame;
     World::Current().Post([&] { Check(&inFrame); });
-    Frame();
+    Frames();
     EXPECT_FALSE(inFrame.done);
-    Frame();
+    Frames();
     EXPECT_TRUE(inFrame.done);
 }
 
@@ -51,11 +51,11 @@ TEST_F(AnalyticsTest, AFailingCheckRaisesItsErrorInTheWaitingTask) {
     Analytics::FailDependencyChecks("no services on this device");
     CheckResult r;
     Check(&r);
-    Frame();
+    Frames();
     ASSERT_TRUE(r.done);
     EXPECT_FALSE(r.status);
     EXPECT_EQ(r.error, "no services on this device");
-    EXPECT_EQ(Of(TraceKind::Analytics).back(), "dependency check failed: no services on this device");
+    EXPECT_EQ(Traced(TraceKind::Analytics).back(), "dependency check failed: no services on this device");
 }
 
 TEST_F(AnalyticsTest, RunnerStatusNamesAreExactAndAnUnknownNameChangesNothing) {
@@ -91,7 +91,7 @@ TEST_F(AnalyticsTest, EveryLoggedEventCountsAcrossRunsButOnlyCollectedOnesAreWri
     EXPECT_EQ(Analytics::Count("GetKey"), 3);
     EXPECT_EQ(Analytics::Count("Score"), 1);
     EXPECT_EQ(Analytics::Count("OpenWindow"), 0);
-    EXPECT_EQ(Of(TraceKind::Analytics),
+    EXPECT_EQ(Traced(TraceKind::Analytics),
               (std::vector<std::string>{"event GetKey (collection off: not recorded)", "collection on",
                                         "event Score {name: \"Sam \\\"the\\\" cat\\n\", level: -3, ratio: 0.25}",
                                         "event GetKey", "event GetKey (collection off: not recorded)"}));
@@ -108,11 +108,11 @@ TEST_F(AnalyticsTest, ARunEndingUnderAWaitingCheckUnwindsItQuietlyAndNothingResu
     ASSERT_TRUE(asked.done);
     EXPECT_FALSE(asked.status);
     EXPECT_NE(asked.error.find("canceled"), std::string::npos);
-    EXPECT_TRUE(Of(TraceKind::Error).empty());
+    EXPECT_TRUE(Traced(TraceKind::Error).empty());
 
     World::Current().BeginRun();
-    Frame(2);
-    EXPECT_EQ(Of(TraceKind::Analytics), std::vector<std::string>{"dependency check requested"})
+    Frames(2);
+    EXPECT_EQ(Traced(TraceKind::Analytics), std::vector<std::string>{"dependency check requested"})
         << "no check of the ended run is answered in the next";
 }
 

@@ -38,7 +38,7 @@ TEST_F(AnalyticsTest, AWaitingTaskResumesOnTheMainThreadAtTheEndOfTheFrameAfterC
     std::thread worker([source]() mutable { source.SetResult(7); });
     worker.join();
     EXPECT_FALSE(task.IsCompleted()) << "completed elsewhere, resumed only by the main-thread queue";
-    Frame();
+    Frames();
     EXPECT_TRUE(task.IsCompleted());
     EXPECT_EQ(got, 7);
     EXPECT_EQ(on, std::this_thread::get_id());
@@ -58,9 +58,9 @@ TEST_F(AnalyticsTest, ResultsAndErrorsReachTheAwaitingTaskAndOnlyUnawaitedErrors
     Outer(b, true, &log);
     a.SetResult(4);
     b.SetResult(4);
-    Frame();
+    Frames();
     EXPECT_EQ(log, (std::vector<std::string>{"got 8", "caught boom"}));
-    EXPECT_TRUE(Of(TraceKind::Error).empty());
+    EXPECT_TRUE(Traced(TraceKind::Error).empty());
 
     // Nobody awaits these: the error is one error line, a cancellation none.
     TaskCompletion<int> c, d;
@@ -68,8 +68,8 @@ TEST_F(AnalyticsTest, ResultsAndErrorsReachTheAwaitingTaskAndOnlyUnawaitedErrors
     Inner(d, false);
     c.SetResult(1);
     d.Cancel();
-    Frame();
-    EXPECT_EQ(Of(TraceKind::Error), (std::vector<std::string>{"asynchronous operation failed: boom"}));
+    Frames();
+    EXPECT_EQ(Traced(TraceKind::Error), (std::vector<std::string>{"asynchronous operation failed: boom"}));
 }
 
 TEST_F(AnalyticsTest, CancelEndsTheWaitAtOnceEvenWhenAResultIsOnItsWay) {
@@ -80,7 +80,7 @@ TEST_F(AnalyticsTest, CancelEndsTheWaitAtOnceEvenWhenAResultIsOnItsWay) {
     source.Cancel();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].rfind("caught the operation was canceled", 0), 0u) << log[0];
-    Frame();
+    Frames();
     EXPECT_EQ(log.size(), 1u) << "the posted resumption finds the wait already over";
 }
 

@@ -1,21 +1,19 @@
 #pragma once
 // Shared by the animation tests: a fresh application run per test with trace lines collected, a
-// small component whose operations animation events call, and scene text read from a temporary file.
+// small component whose operations animation events call, and scene text read as a scene file.
+#include "tests/support/EngineTest.h"
+#include "tests/support/SceneSupport.h"
+
 #include "platform/animation/AnimationTypes.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/CoreTypes.h"
-#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
-#include "platform/scene/SceneFile.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -42,55 +40,36 @@ public:
     }
 };
 
-class AnimationTest : public ::testing::Test {
+// Frames are 0.1 s long; every trace line is kept.
+class AnimationTest : public testsupport::EngineTest {
 protected:
+    AnimationTest()
+        : EngineTest({.registrations = {RegisterCoreTypes, RegisterAnimationTypes, RegisterFootsteps},
+                      .keepEveryKind = true,
+                      .frameTime = 0.1f}) {}
     void SetUp() override {
-        RegisterCoreTypes();
-        RegisterAnimationTypes();
-        static bool registered = false;
-        if (!registered) {
-            registered = true;
-            TypeRegistry::Get()
-                .RegisterComponent<Footsteps>("Footsteps")
-                .Field("other", &Footsteps::other)
-                .Operation("Step", &Footsteps::Step)
-                .Operation("Switch", &Footsteps::Switch);
-        }
         Footsteps::calls.clear();
-        Debug::SetEchoToStderr(false);
-        Trace::SetSink([this](TraceKind kind, std::string_view text) { trace.emplace_back(kind, std::string(text)); });
-        World::Current().BeginRun();
-    }
-    void TearDown() override {
-        World::Current().EndRun();
-        Trace::SetSink(nullptr);
-        Debug::SetEchoToStderr(true);
+        EngineTest::SetUp();
     }
 
-    static void Frames(int n, float dt = 0.1f) {
-        for (int i = 0; i < n; ++i) World::Current().Frame(dt);
-    }
-    std::vector<std::string> Traced(TraceKind kind) const {
-        std::vector<std::string> out;
-        for (const auto& [k, text] : trace)
-            if (k == kind) out.push_back(text);
-        return out;
-    }
-    // Reads the scene text as a scene file and attaches it to the active scene; the ids of its objects,
-    // or nothing with `loadError` set.
+    // The ids of the scene's objects, or nothing with `loadError` set.
     std::optional<std::map<std::string, GameObject*>> Load(const std::string& json) {
-        const auto file = std::filesystem::temp_directory_path() /
-                          ("samcity-animation-" + std::to_string(::getpid()) + ".json");
-        std::ofstream(file, std::ios::trunc) << json;
-        std::optional<LoadedFile> loaded = SceneFile::ReadScene(file, loadError);
-        std::filesystem::remove(file);
-        if (!loaded) return std::nullopt;
-        World::Current().Attach(std::move(loaded->objects), World::Current().activeScene());
-        return loaded->ids;
+        return testsupport::AttachScene(json, loadError);
     }
 
-    std::vector<std::pair<TraceKind, std::string>> trace;
     std::string loadError;
+
+private:
+    static void RegisterFootsteps() {
+        static bool registered = false;
+        if (registered) return;
+        registered = true;
+        TypeRegistry::Get()
+            .RegisterComponent<Footsteps>("Footsteps")
+            .Field("other", &Footsteps::other)
+            .Operation("Step", &Footsteps::Step)
+            .Operation("Switch", &Footsteps::Switch);
+    }
 };
 
 }  // namespace animation_test

@@ -181,6 +181,18 @@ TEST_F(RunnerTest, ReferencesReadOnIntoTheFieldsOfWhatTheyPointAt) {
     EXPECT_EQ(Run("launch\nprint #probe:Probe.peer.nofield\n"), 2);
 }
 
+TEST_F(RunnerTest, CallGivesAnArgumentToOperationsThatTakeOne) {
+    EXPECT_EQ(Run("launch\n"
+                  "call #probe:Probe.SetEnabled false\n"
+                  "expect #probe:Probe.enabled == false\n"
+                  "call #other:GameObject.SetActive false\n"
+                  "expect #other.activeSelf == false\n"),
+              0)
+        << out_.str();
+    EXPECT_EQ(Run("launch\ncall #probe:Probe.SetEnabled\n"), 2);     // the argument is missing
+    EXPECT_EQ(Run("launch\ncall #probe:Probe.Bump 3\n"), 2);         // Bump takes none
+}
+
 TEST_F(RunnerTest, SetAndCallReachTheComponent) {
     EXPECT_EQ(Run("launch\n"
                   "call #probe:Probe.Bump\n"

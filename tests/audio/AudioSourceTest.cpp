@@ -1,7 +1,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioTypes.h"
+#include "tests/support/EngineTest.h"
+
 #include "platform/core/CoreTypes.h"
-#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
@@ -23,22 +24,16 @@ using namespace engine;
 
 constexpr float kDt = 0.01f;
 
-class AudioSourceTest : public ::testing::Test {
+class AudioSourceTest : public testsupport::EngineTest {
 protected:
+    AudioSourceTest()
+        : EngineTest(
+              {.registrations = {RegisterCoreTypes, RegisterAudioTypes}, .keepEveryKind = true, .frameTime = kDt}) {}
     void SetUp() override {
-        RegisterCoreTypes();
-        RegisterAudioTypes();
-        Debug::SetEchoToStderr(false);
-        Trace::SetSink([this](TraceKind kind, std::string_view text) { trace.emplace_back(kind, std::string(text)); });
-        World::Current().BeginRun();
+        EngineTest::SetUp();
         step = Clip("Step", 0.5f);
-        speaker = GameObject::Create("Speaker")->AddComponent<AudioSource>();
+        speaker = NewObject("Speaker").AddComponent<AudioSource>();
         speaker->clip = step;
-    }
-    void TearDown() override {
-        World::Current().EndRun();
-        Trace::SetSink(nullptr);
-        Debug::SetEchoToStderr(true);
     }
     static Ref<AudioClip> Clip(const std::string& name, float length) {
         auto made = TypeRegistry::Get().Create(TypeRegistry::Get().Of<AudioClip>());
@@ -52,19 +47,12 @@ protected:
     float SecondsUntilSilent(const AudioSource& source, float limit = 5) {
         float elapsed = 0;
         while (source.isPlaying() && elapsed < limit) {
-            World::Current().Frame(kDt);
+            Frames();
             elapsed += kDt;
         }
         return elapsed;
     }
-    std::vector<std::string> Traced(TraceKind kind) const {
-        std::vector<std::string> out;
-        for (const auto& [k, text] : trace)
-            if (k == kind) out.push_back(text);
-        return out;
-    }
 
-    std::vector<std::pair<TraceKind, std::string>> trace;
     Ref<AudioClip> step;
     Ref<AudioSource> speaker;
 };

@@ -4,16 +4,16 @@
 #include "platform/character/CharacterMotor.h"
 #include "platform/character/CharacterTypes.h"
 #include "platform/character/StateCharacterController.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/SceneSupport.h"
+
 #include "platform/core/CoreTypes.h"
-#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
 #include "platform/input/InputFeed.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/rendering/Camera.h"
-#include "platform/scene/JsonReader.h"
-#include "platform/scene/SceneReader.h"
 
 #include <gtest/gtest.h>
 
@@ -29,25 +29,15 @@ using namespace engine;
 constexpr float kDt = 0.125f;  // exact in binary, so step timing is exact
 constexpr float kSlack = 1e-3f;
 
-class CharacterTest : public ::testing::Test {
+class CharacterTest : public testsupport::EngineTest {
 protected:
+    CharacterTest()
+        : EngineTest({.registrations = {RegisterCoreTypes, RegisterCharacterTypes},
+                      .keep = {TraceKind::Audio},
+                      .frameTime = kDt}) {}
     void SetUp() override {
-        RegisterCoreTypes();
-        RegisterCharacterTypes();
-        Debug::SetEchoToStderr(false);
-        World::Current().BeginRun();
-        Trace::SetSink([this](TraceKind kind, std::string_view text) {
-            if (kind == TraceKind::Audio) sounds.emplace_back(text);
-            if (kind == TraceKind::Error) errors.emplace_back(text);
-        });
+        EngineTest::SetUp();
         sam = GameObject::Create("Sam");
-    }
-    void TearDown() override {
-        Trace::SetSink(nullptr);
-        World::Current().EndRun();
-    }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) World::Current().Frame(kDt);
     }
     Ref<AudioClip> Clip(const std::string& name) {
         auto clip = std::make_unique<AudioClip>();
@@ -64,7 +54,7 @@ protected:
     }
 
     Ref<GameObject> sam;
-    std::vector<std::string> sounds, errors;
+    std::vector<std::string>& sounds = Traced(TraceKind::Audio);
 };
 
 TEST_F(CharacterTest, TheMotorWalksTurnsAndSetsTheWalkAnimationPace) {
@@ -289,7 +279,7 @@ TEST_F(CharacterTest, OneMainPlayerPerRun) {
 // The fields scenes set, read by the scene reader: the state is set without an event.
 TEST_F(CharacterTest, SceneFilesSetTheControllerFields) {
     std::string error;
-    auto root = JsonReader::Parse(R"({
+    ASSERT_TRUE(testsupport::AttachScene(R"({
       "assets": { "clips": { "Step1": { "length": 0.3 } } },
       "objects": [ { "name": "ThirdPersonController", "components": [
         { "type": "AudioSource" },
@@ -297,13 +287,8 @@ TEST_F(CharacterTest, SceneFilesSetTheControllerFields) {
         { "type": "CharacterMotor", "moveSpeedMultiplier": 1.36, "animSpeedMultiplier": 0.82,
           "footstepInterval": 0.44, "footstepSounds": false, "footstepClips": ["$Step1"] },
         { "type": "StateCharacterController", "state": 10 } ] } ] })",
-                                  "character.json", error);
-    ASSERT_TRUE(root) << error;
-    SceneReader reader("character.json");
-    auto loaded = reader.ReadScene(*root, error);
-    ASSERT_TRUE(loaded) << error;
-    for (auto& asset : loaded->assets) World::Current().KeepAsset(std::move(asset));
-    World::Current().Attach(std::move(loaded->objects), World::Current().activeScene());
+                                         error))
+        << error;
 
     GameObject& go = *World::Current().Find("ThirdPersonController");
     CharacterMotor& motor = *go.GetComponent<CharacterMotor>();

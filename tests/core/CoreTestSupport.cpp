@@ -63,24 +63,16 @@ Recorder& SceneBuild::Rec(GameObject& go, std::string label) {
 
 void SceneBuild::Attach() { World::Current().Attach(std::move(detached), World::Current().activeScene()); }
 
+CoreTest::CoreTest() : EngineTest({.registrations = {RegisterTestTypes}}) {}
+
 void CoreTest::SetUp() {
-    RegisterTestTypes();
-    Debug::SetEchoToStderr(false);
     Log().clear();
-    Trace::SetSink([this](TraceKind kind, std::string_view text) {
-        if (kind == TraceKind::Error) errors.emplace_back(text);
-    });
-    World::Current().BeginRun();
+    EngineTest::SetUp();
 }
 
 void CoreTest::TearDown() {
-    World::Current().EndRun();
-    Trace::SetSink(nullptr);
+    EngineTest::TearDown();
     Log().clear();
-}
-
-void CoreTest::Frames(int n, float dt) {
-    for (int i = 0; i < n; ++i) World::Current().Frame(dt);
 }
 
 int CoreTest::FrameOf(const std::string& entry, int maxFrames, float dt) {
@@ -91,10 +83,6 @@ int CoreTest::FrameOf(const std::string& entry, int maxFrames, float dt) {
             return frame;
     }
     return 0;
-}
-
-size_t CoreTest::Count(const std::vector<std::string>& log, const std::string& entry) {
-    return static_cast<size_t>(std::count(log.begin(), log.end(), entry));
 }
 
 }  // namespace coretest

@@ -1,7 +1,9 @@
 #pragma once
 // Shared fixture of the engine core tests: a recorder component that logs every callback, and a
 // world that starts a fresh application run for each test.
-#include "platform/core/Debug.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Expect.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Routine.h"
 #include "platform/core/SceneEvent.h"
@@ -18,6 +20,7 @@
 namespace coretest {
 
 using namespace engine;
+using testsupport::CountOf;
 
 // Every callback of every Recorder, as "name:Callback", in call order.
 std::vector<std::string>& Log();
@@ -69,16 +72,13 @@ struct SceneBuild {
     void Attach();
 };
 
-class CoreTest : public ::testing::Test {
+class CoreTest : public testsupport::EngineTest {
 protected:
+    CoreTest();
     void SetUp() override;
     void TearDown() override;
-    static void Frames(int n, float dt = 1.f / 60);
     // The first frame (1-based, counted from now) whose callbacks log `entry`, or 0 within maxFrames.
     static int FrameOf(const std::string& entry, int maxFrames, float dt = 1.f / 60);
-    static size_t Count(const std::vector<std::string>& log, const std::string& entry);
-
-    std::vector<std::string> errors;  // error lines since SetUp
 };
 
 }  // namespace coretest

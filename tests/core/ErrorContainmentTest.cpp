@@ -63,8 +63,8 @@ TEST_F(ErrorContainmentTest, EachFaultIsOneLineAndTheNextCallbackRuns) {
         EXPECT_EQ(errors, V{c.line});
         EXPECT_GE(story->count, 1) << c.line << ": effects before the fault stay";
         EXPECT_NE(story->count, 99) << c.line << ": the rest of the callback is skipped";
-        EXPECT_EQ(Count(log, std::string("Next:") + c.callback), 1u) << c.line;
-        EXPECT_EQ(Count(log, "Story:OnGUI"), 1u) << "the component's other callbacks still run";
+        EXPECT_EQ(CountOf(log, std::string("Next:") + c.callback), 1u) << c.line;
+        EXPECT_EQ(CountOf(log, "Story:OnGUI"), 1u) << "the component's other callbacks still run";
     }
     EXPECT_EQ(story->count, 1);
 }

@@ -134,7 +134,7 @@ TEST_F(InstantiateTest, CopyOfALiveObject) {
     EXPECT_EQ(secondB->count, 11);
     EXPECT_NEAR(Distance(second->transform().position(), {3, 0, 0}), 0, 1e-5);
     EXPECT_EQ(secondB->Target.get(), &second->transform().Find("Fuse")->gameObject());
-    EXPECT_EQ(Count(TakeLog(), "B:Awake"), 1u);
+    EXPECT_EQ(CountOf(TakeLog(), "B:Awake"), 1u);
     EXPECT_EQ(GameObject::FindGameObjectsWithTag("Bomb").size(), 2u);
 }
 

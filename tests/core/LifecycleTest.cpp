@@ -176,7 +176,7 @@ TEST_F(LifecycleTest, DestroyWithDelayTakesEffectAtTheEndOfTheFrameAfterTheDelay
     pr->on["OnGUI"] = [&](Recorder&) { aliveInOnGUI = p && c; };
     Frames(1, 0.05f);
     EXPECT_TRUE(p && c);
-    EXPECT_EQ(Count(TakeLog(), "P:OnDestroy"), 0u);
+    EXPECT_EQ(CountOf(TakeLog(), "P:OnDestroy"), 0u);
 
     Frames(1, 0.05f);
     EXPECT_TRUE(aliveInOnGUI) << "Refs read empty only once the destroy happened";

@@ -75,8 +75,8 @@ TEST_F(RoutineTest, WaitForSecondsEndsInTheSameFrameAsAnInvokeOfTheSameDelay) {
             TakeLog();
             Frames(k, 0.1f);
             const V log = TakeLog();
-            EXPECT_EQ(Count(log, "O:Op"), 1u) << before << " frames in, " << k << " frames' wait";
-            EXPECT_EQ(Count(log, "O:r.end"), 1u) << before << " frames in, " << k << " frames' wait";
+            EXPECT_EQ(CountOf(log, "O:Op"), 1u) << before << " frames in, " << k << " frames' wait";
+            EXPECT_EQ(CountOf(log, "O:r.end"), 1u) << before << " frames in, " << k << " frames' wait";
         }
 }
 
@@ -94,12 +94,12 @@ TEST_F(RoutineTest, DueTimesStayExactInALongRun) {
         TakeLog();
         Frames(n - 1, 0.1f);
         V log = TakeLog();
-        EXPECT_EQ(Count(log, "O:Op") + Count(log, "O:r.end"), 0u);
+        EXPECT_EQ(CountOf(log, "O:Op") + CountOf(log, "O:r.end"), 0u);
         EXPECT_TRUE(doomed);
         Frames(1, 0.1f);
         log = TakeLog();
-        EXPECT_EQ(Count(log, "O:Op"), 1u);
-        EXPECT_EQ(Count(log, "O:r.end"), 1u);
+        EXPECT_EQ(CountOf(log, "O:Op"), 1u);
+        EXPECT_EQ(CountOf(log, "O:r.end"), 1u);
         EXPECT_FALSE(doomed);
     }
 }

@@ -107,7 +107,7 @@ TEST_F(RunTest, UnloadingASceneDestroysWhatItsObjectsCreateMeanwhile) {
     s.Attach();
     TakeLog();
     world.UnloadScene(level);
-    EXPECT_EQ(Count(TakeLog(), "Debris:OnDestroy"), 1u);
+    EXPECT_EQ(CountOf(TakeLog(), "Debris:OnDestroy"), 1u);
     EXPECT_EQ(world.scenes().size(), 1u);
     Frames(2);
     EXPECT_EQ(TakeLog(), V{});

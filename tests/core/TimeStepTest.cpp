@@ -34,7 +34,7 @@ TEST_F(TimeStepTest, FixedUpdateCountFollowsAccumulatedGameTime) {
         Time::timeScale = c.timeScale;
         TakeLog();
         Frames(c.frames, c.dt);
-        EXPECT_EQ(Count(TakeLog(), "O:FixedUpdate"), c.steps)
+        EXPECT_EQ(CountOf(TakeLog(), "O:FixedUpdate"), c.steps)
             << "dt " << c.dt << " x" << c.frames << " at scale " << c.timeScale;
     }
 }
@@ -46,7 +46,7 @@ TEST_F(TimeStepTest, DroppedBacklogLeavesNoBurstForLaterFrames) {
     Frames(1, 2.0f);
     TakeLog();
     Frames(6, 1.f / 60);
-    const size_t steps = Count(TakeLog(), "O:FixedUpdate");
+    const size_t steps = CountOf(TakeLog(), "O:FixedUpdate");
     EXPECT_GE(steps, 4u);
     EXPECT_LE(steps, 6u);
 }

@@ -1,3 +1,6 @@
+#include "tests/support/EngineTest.h"
+#include "tests/support/SceneSupport.h"
+
 #include "platform/core/CoreTypes.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -5,8 +8,6 @@
 #include "platform/hud/HudTypes.h"
 #include "platform/hud/WaypointManager.h"
 #include "platform/rendering/Camera.h"
-#include "platform/scene/JsonReader.h"
-#include "platform/scene/SceneReader.h"
 
 #include <gtest/gtest.h>
 
@@ -19,25 +20,14 @@ namespace {
 
 using namespace engine;
 
-class HudTest : public ::testing::Test {
+class HudTest : public testsupport::EngineTest {
 protected:
-    void SetUp() override {
-        RegisterCoreTypes();
-        RegisterHudTypes();
-        Debug::SetEchoToStderr(false);
-        World::Current().BeginRun();
-    }
-    void TearDown() override { World::Current().EndRun(); }
+    HudTest() : EngineTest({.registrations = {RegisterCoreTypes, RegisterHudTypes}}) {}
 
     // Reads a scene from JSON text and joins it to the world.
     static void Load(const std::string& json) {
         std::string error;
-        auto root = JsonReader::Parse(json, "hud.json", error);
-        ASSERT_TRUE(root) << error;
-        SceneReader reader("hud.json");
-        auto loaded = reader.ReadScene(*root, error);
-        ASSERT_TRUE(loaded) << error;
-        World::Current().Attach(std::move(loaded->objects), World::Current().activeScene());
+        ASSERT_TRUE(testsupport::AttachScene(json, error)) << error;
     }
     static WaypointManager& Manager(const std::string& name) {
         GameObject* go = World::Current().Find(name);

@@ -1,7 +1,8 @@
 #pragma once
-// A fresh application run with the input system in the frame, and a one-frame step.
+// A fresh application run with the input system in the frame, and frames of 1/60 s.
+#include "tests/support/EngineTest.h"
+
 #include "platform/core/CoreTypes.h"
-#include "platform/core/Debug.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputFeed.h"
@@ -13,16 +14,9 @@ namespace inputtest {
 
 using namespace engine;
 
-class InputTest : public ::testing::Test {
+class InputTest : public testsupport::EngineTest {
 protected:
-    void SetUp() override {
-        Debug::SetEchoToStderr(false);
-        RegisterCoreTypes();
-        RegisterInputTypes();
-        World::Current().BeginRun();
-    }
-    void TearDown() override { World::Current().EndRun(); }
-    static void Frame() { World::Current().Frame(1.f / 60); }
+    InputTest() : EngineTest({.registrations = {RegisterCoreTypes, RegisterInputTypes}}) {}
 };
 
 }  // namespace inputtest

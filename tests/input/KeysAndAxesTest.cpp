@@ -16,18 +16,18 @@ void ExpectKey(KeyCode key, KeyState s) {
 TEST_F(InputTest, KeyIsPressedForOneFrameHeldUntilReleasedThenReleasedForOneFrame) {
     InputFeed::KeyDown(KeyCode::LeftShift);
     ExpectKey(KeyCode::LeftShift, {false, false, false});
-    Frame();
+    Frames();
     ExpectKey(KeyCode::LeftShift, {true, true, false});
     EXPECT_TRUE(Input::GetKey("left shift"));
-    Frame();
+    Frames();
     ExpectKey(KeyCode::LeftShift, {false, true, false});
     InputFeed::KeyDown(KeyCode::LeftShift);  // already held: no second press
-    Frame();
+    Frames();
     ExpectKey(KeyCode::LeftShift, {false, true, false});
     InputFeed::KeyUp(KeyCode::LeftShift);
-    Frame();
+    Frames();
     ExpectKey(KeyCode::LeftShift, {false, false, true});
-    Frame();
+    Frames();
     ExpectKey(KeyCode::LeftShift, {false, false, false});
 }
 
@@ -36,7 +36,7 @@ TEST_F(InputTest, PressAndReleaseBetweenTwoFramesAreBothSeen) {
     InputFeed::KeyUp(KeyCode::U);
     InputFeed::MouseDown(1);
     InputFeed::MouseUp(1);
-    Frame();
+    Frames();
     ExpectKey(KeyCode::U, {true, false, true});
     EXPECT_TRUE(Input::GetMouseButtonDown(1));
     EXPECT_TRUE(Input::GetMouseButtonUp(1));
@@ -76,24 +76,24 @@ TEST_F(InputTest, ParseKeyNamesAndAliases) {
 TEST_F(InputTest, KeysDriveHorizontalAndVerticalUntilAValueIsSet) {
     InputFeed::KeyDown(KeyCode::D);
     InputFeed::KeyDown(KeyCode::UpArrow);
-    Frame();
+    Frames();
     EXPECT_EQ(Input::GetAxis("Horizontal"), 1.f);
     EXPECT_EQ(Input::GetAxisRaw("Vertical"), 1.f);
     InputFeed::KeyDown(KeyCode::LeftArrow);  // both ways at once cancel
-    Frame();
+    Frames();
     EXPECT_EQ(Input::GetAxis("Horizontal"), 0.f);
 
     InputFeed::SetAxis("Horizontal", -0.25f);
     InputFeed::SetAxis("Horizontal_Right", 0.5f);
     EXPECT_EQ(Input::GetAxis("Horizontal_Right"), 0.f) << "seen from the next frame";
-    Frame();
+    Frames();
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(Input::GetAxis("Horizontal"), -0.25f) << "a set value hides the keys and lasts";
         EXPECT_EQ(Input::GetAxis("Horizontal_Right"), 0.5f);
-        Frame();
+        Frames();
     }
     InputFeed::ClearAxis("Horizontal");
-    Frame();
+    Frames();
     EXPECT_EQ(Input::GetAxis("Horizontal"), 0.f);
     EXPECT_EQ(Input::GetAxis("Vertical"), 1.f);
     EXPECT_EQ(Input::GetAxis("Never Set"), 0.f);
@@ -103,12 +103,12 @@ TEST_F(InputTest, WheelLastsOneFrameAndMouseMovementGivesMouseAxes) {
     InputFeed::Wheel(0.1f);
     InputFeed::Wheel(0.2f);
     InputFeed::MousePosition(30, -20);
-    Frame();
+    Frames();
     EXPECT_FLOAT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0.3f);
     EXPECT_FLOAT_EQ(Input::mouseScrollDelta().y, 0.3f);
     EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 3.f);
     EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), -2.f);
-    Frame();
+    Frames();
     EXPECT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0.f);
     EXPECT_EQ(Input::GetAxis("Mouse X"), 0.f) << "the mouse did not move this frame";
     EXPECT_EQ(Input::mousePosition(), Vector3(30, -20, 0));
@@ -121,10 +121,10 @@ TEST_F(InputTest, NewRunForgetsTheLastOneButKeepsTheDevice) {
     InputFeed::KeyDown(KeyCode::W);
     InputFeed::SetAxis("Horizontal", 1);
     InputFeed::Touch(TouchPhase::Began, 0, 1, 1);
-    Frame();
+    Frames();
     InputFeed::KeyDown(KeyCode::S);  // queued, never applied in this run
     World::Current().BeginRun();
-    Frame();
+    Frames();
     EXPECT_FALSE(Input::GetKey(KeyCode::W));
     EXPECT_FALSE(Input::GetKey(KeyCode::S));
     EXPECT_EQ(Input::GetAxis("Horizontal"), 0.f);

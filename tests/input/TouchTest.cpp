@@ -17,41 +17,41 @@ void ExpectTouch(int index, int finger, TP phase, Vector2 position, Vector2 delt
 TEST_F(InputTest, TouchGoesThroughItsPhasesOverFrames) {
     InputFeed::Touch(TP::Began, 7, 100, 200);
     EXPECT_EQ(Input::touchCount(), 0) << "seen only from the next frame";
-    Frame();
+    Frames();
     ASSERT_EQ(Input::touchCount(), 1);
     ExpectTouch(0, 7, TP::Began, {100, 200}, {0, 0});
 
-    Frame();  // no event: the finger rests
+    Frames();  // no event: the finger rests
     ExpectTouch(0, 7, TP::Stationary, {100, 200}, {0, 0});
 
     InputFeed::Touch(TP::Moved, 7, 110, 190);
     InputFeed::Touch(TP::Moved, 7, 130, 180);  // moves in one frame add up
-    Frame();
+    Frames();
     ExpectTouch(0, 7, TP::Moved, {130, 180}, {30, -20});
 
-    Frame();
+    Frames();
     ExpectTouch(0, 7, TP::Stationary, {130, 180}, {0, 0});
 
     InputFeed::Touch(TP::Ended, 7, 135, 180);
-    Frame();
+    Frames();
     ExpectTouch(0, 7, TP::Ended, {135, 180}, {5, 0});
 
-    Frame();
+    Frames();
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
 TEST_F(InputTest, LaterTouchesMoveDownWhenAnEarlierOneEnds) {
     InputFeed::Touch(TP::Began, 1, 10, 10);
     InputFeed::Touch(TP::Began, 2, 20, 20);
-    Frame();
+    Frames();
     ASSERT_EQ(Input::touchCount(), 2);
     InputFeed::Touch(TP::Ended, 1, 10, 10);
     InputFeed::Touch(TP::Moved, 2, 25, 20);
-    Frame();
+    Frames();
     ASSERT_EQ(Input::touchCount(), 2) << "an ended touch is still listed in its last frame";
     ExpectTouch(0, 1, TP::Ended, {10, 10}, {0, 0});
     ExpectTouch(1, 2, TP::Moved, {25, 20}, {5, 0});
-    Frame();
+    Frames();
     ASSERT_EQ(Input::touchCount(), 1);
     ExpectTouch(0, 2, TP::Stationary, {25, 20}, {0, 0});
 }
@@ -64,14 +64,14 @@ TEST_F(InputTest, EventsAfterABeganOrAnEndWaitForTheNextFrame) {
     InputFeed::Touch(TP::Ended, 0, 60, 50);
     InputFeed::Touch(TP::Began, 0, 1, 1);
     InputFeed::Touch(TP::Began, 3, 5, 5);  // another finger is not held back
-    Frame();
+    Frames();
     ASSERT_EQ(Input::touchCount(), 2);
     ExpectTouch(0, 0, TP::Began, {50, 50}, {0, 0});
     ExpectTouch(1, 3, TP::Began, {5, 5}, {0, 0});
-    Frame();
+    Frames();
     ExpectTouch(0, 0, TP::Ended, {60, 50}, {10, 0});
     ExpectTouch(1, 3, TP::Stationary, {5, 5}, {0, 0});
-    Frame();
+    Frames();
     ASSERT_EQ(Input::touchCount(), 2);
     ExpectTouch(0, 3, TP::Stationary, {5, 5}, {0, 0});
     ExpectTouch(1, 0, TP::Began, {1, 1}, {0, 0});
@@ -80,13 +80,13 @@ TEST_F(InputTest, EventsAfterABeganOrAnEndWaitForTheNextFrame) {
 TEST_F(InputTest, LenientFeedOfUnknownFingers) {
     InputFeed::Touch(TP::Ended, 9, 1, 1);  // nothing to end
     InputFeed::Touch(TP::Moved, 4, 30, 40);  // a move of an unknown finger begins a touch
-    Frame();
+    Frames();
     ASSERT_EQ(Input::touchCount(), 1);
     ExpectTouch(0, 4, TP::Began, {30, 40}, {0, 0});
     InputFeed::Touch(TP::Canceled, 4, 30, 40);
-    Frame();
+    Frames();
     ExpectTouch(0, 4, TP::Canceled, {30, 40}, {0, 0});
-    Frame();
+    Frames();
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
@@ -98,26 +98,26 @@ TEST_F(InputTest, GetTouchOutOfRangeThrows) {
 TEST_F(InputTest, TouchesDriveTheMouseWhenSimulated) {
     ASSERT_TRUE(Input::simulateMouseWithTouches()) << "on by default";
     InputFeed::Touch(TP::Began, 0, 40, 60);
-    Frame();
+    Frames();
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
     EXPECT_TRUE(Input::GetMouseButton(0));
     EXPECT_EQ(Input::mousePosition(), Vector3(40, 60, 0));
     InputFeed::Touch(TP::Moved, 0, 50, 60);
-    Frame();
+    Frames();
     EXPECT_FALSE(Input::GetMouseButtonDown(0));
     EXPECT_TRUE(Input::GetMouseButton(0));
     EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 1.f);
     InputFeed::Touch(TP::Ended, 0, 50, 60);
-    Frame();
+    Frames();
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
     EXPECT_FALSE(Input::GetMouseButton(0));
-    Frame();
+    Frames();
     EXPECT_FALSE(Input::GetMouseButtonUp(0));
 
     Input::SetSimulateMouseWithTouches(false);
     InputFeed::MousePosition(5, 5);
     InputFeed::Touch(TP::Began, 1, 70, 80);
-    Frame();
+    Frames();
     EXPECT_FALSE(Input::GetMouseButton(0));
     EXPECT_EQ(Input::mousePosition(), Vector3(5, 5, 0));
 }

@@ -5,10 +5,6 @@
 namespace phystest {
 namespace {
 
-void Frames(int n) {
-    for (int i = 0; i < n; ++i) World::Current().Frame(1.f / 60);
-}
-
 NavMeshAgent& Agent(const std::string& name, float speed) {
     GameObject& go = *GameObject::Create(name);
     NavMeshAgent& agent = *go.AddComponent<NavMeshAgent>();

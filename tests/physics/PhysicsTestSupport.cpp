@@ -1,8 +1,5 @@
 #include "PhysicsTestSupport.h"
 
-#include "platform/core/CoreTypes.h"
-#include "platform/physics/PhysicsTypes.h"
-
 #include <utility>
 
 namespace phystest {
@@ -24,31 +21,18 @@ void Probe::Note(const std::string& what, GameObject& other) {
 }
 
 void PhysicsTest::SetUp() {
-    RegisterCoreTypes();
-    RegisterPhysicsTypes();
-    Debug::SetEchoToStderr(false);
     Log().clear();
-    Trace::SetSink([this](TraceKind kind, std::string_view text) {
-        if (kind == TraceKind::Error) errors.emplace_back(text);
-    });
-    World::Current().BeginRun();
+    EngineTest::SetUp();
 }
 
 void PhysicsTest::TearDown() {
-    World::Current().EndRun();
-    Trace::SetSink(nullptr);
+    EngineTest::TearDown();
     Log().clear();
-}
-
-void PhysicsTest::Step(int n) {
-    for (int i = 0; i < n; ++i) World::Current().Frame(0.02f);
 }
 
 GameObject& PhysicsTest::Box(const std::string& name, const Vector3& position, const Vector3& size, bool trigger,
                              GameObject* parent) {
-    GameObject& go = *GameObject::Create(name);
-    if (parent) go.transform().SetParent(&parent->transform());
-    go.transform().SetPosition(position);
+    GameObject& go = NewObject(name, position, parent);
     Ref<BoxCollider> box = go.AddComponent<BoxCollider>();
     box->size = size;
     box->isTrigger = trigger;
@@ -57,8 +41,7 @@ GameObject& PhysicsTest::Box(const std::string& name, const Vector3& position, c
 }
 
 GameObject& PhysicsTest::Sphere(const std::string& name, const Vector3& position, float radius, bool trigger) {
-    GameObject& go = *GameObject::Create(name);
-    go.transform().SetPosition(position);
+    GameObject& go = NewObject(name, position);
     Ref<SphereCollider> sphere = go.AddComponent<SphereCollider>();
     sphere->radius = radius;
     sphere->isTrigger = trigger;

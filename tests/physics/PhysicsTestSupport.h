@@ -1,8 +1,10 @@
 #pragma once
 // Shared fixture of the physics tests: a probe component that logs every report it receives, helpers
 // that build objects with colliders, and a world that starts a fresh application run for each test.
-// Frames are 0.02 s long, so each Step() is exactly one physics step.
-#include "platform/core/Debug.h"
+// Each Step() is a frame of 0.02 s, exactly one physics step; Frames() are 1/60 s long.
+#include "tests/support/EngineTest.h"
+
+#include "platform/core/CoreTypes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -10,6 +12,7 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 
@@ -52,18 +55,16 @@ private:
     void Note(const std::string& what, GameObject& other);
 };
 
-class PhysicsTest : public ::testing::Test {
+class PhysicsTest : public testsupport::EngineTest {
 protected:
+    PhysicsTest() : EngineTest({.registrations = {RegisterCoreTypes, RegisterPhysicsTypes}}) {}
     void SetUp() override;
     void TearDown() override;
-    static void Step(int n = 1);
 
     // An object at `position` with a box collider of `size` and a Probe.
     static GameObject& Box(const std::string& name, const Vector3& position, const Vector3& size = Vector3(1),
                            bool trigger = false, GameObject* parent = nullptr);
     static GameObject& Sphere(const std::string& name, const Vector3& position, float radius, bool trigger = false);
-
-    std::vector<std::string> errors;  // error lines since SetUp
 };
 
 }  // namespace phystest

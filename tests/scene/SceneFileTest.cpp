@@ -112,6 +112,30 @@ TEST_F(SceneTest, EveryFieldKindAndReferenceIsRead) {
     EXPECT_EQ(GameObject::Find("Bomb").get(), copy.get());
 }
 
+// A scene call may carry one argument; "GameObject" names the object itself.
+TEST_F(SceneTest, SceneCallsCarryOneArgumentAndReachTheObjectItself) {
+    content.Scene("Calls", R"json({"objects": [
+      {"id": "story", "name": "Story", "components": [{"type": "Probe",
+        "onHit": ["@story:Probe.PingTimes(3)", "@story:Probe.Aim(@panel)", "@panel:GameObject.SetActive(false)",
+                  "@buddy:Buddy.SetEnabled(false)"]}]},
+      {"id": "panel", "name": "Panel"},
+      {"id": "buddy", "name": "Buddy", "components": [{"type": "Buddy"}]}]})json");
+    Open({"Calls"});
+    ASSERT_TRUE(SceneManager::LoadNow("Calls"));
+    auto& p = Get<Probe>("story");
+    p.onHit.Invoke();
+    EXPECT_EQ(p.pings, 3);
+    EXPECT_EQ(p.target.get(), SceneManager::FindById("panel"));
+    EXPECT_FALSE(SceneManager::FindById("panel")->activeSelf());
+    EXPECT_FALSE(Get<Buddy>("buddy").enabled());
+
+    // A clone's call aims at the clone's own objects, and copies its argument.
+    Ref<GameObject> copy = Instantiate(*SceneManager::FindById("story"));
+    const PersistentCall& aim = copy->GetComponent<Probe>()->onHit.calls[1];
+    EXPECT_EQ(*static_cast<Ref<GameObject>*>(aim.arg.get()), p.target);  // outside the copy: kept
+    EXPECT_NE(aim.arg.get(), p.onHit.calls[1].arg.get());
+}
+
 TEST_F(SceneTest, DefaultsApplyToWhatAFileLeavesOut) {
     content.Scene("Plain", R"({"objects": [{"id": "a", "components": [{"type": "Probe"}]}]})");
     Open({"Plain"});
@@ -198,6 +222,13 @@ TEST_F(SceneTest, BadFilesAreRefusedWithOneMessageAndNothingCreated) {
          ": Story: Probe.onHit: [0]: expected a call \"@id:Type.Operation\", found the text \"@story.Ping\""},
         {WithProbe(R"("onHit": ["@story:Buddy.Hit"])"), ": Story: Probe.onHit: [0]: \"@story:Buddy.Hit\" names Story, which has no Buddy"},
         {WithProbe(R"("onHit": ["@story:TestMaterial.Hit"])"), ": Story: Probe.onHit: [0]: \"TestMaterial\" is not a component type"},
+        {WithProbe(R"("onHit": ["@story:Probe.PingTimes"])"),
+         ": Story: Probe.onHit: [0]: \"@story:Probe.PingTimes\": Probe.PingTimes takes an argument (int): write it as PingTimes(ARG)"},
+        {WithProbe(R"x("onHit": ["@story:Probe.Ping(2)"])x"), ": Story: Probe.onHit: [0]: \"@story:Probe.Ping(2)\": Probe.Ping takes no argument"},
+        {WithProbe(R"x("onHit": ["@story:Probe.PingTimes(\"two\")"])x"),
+         ": Story: Probe.onHit: [0]: \"@story:Probe.PingTimes(\"two\")\": the argument: expected an integer, found the text \"two\""},
+        {WithProbe(R"x("onHit": ["@story:Probe.Aim(@nobody)"])x"),
+         ": Story: Probe.onHit: [0]: \"@story:Probe.Aim(@nobody)\": the argument: no object of this file has the id \"nobody\""},
         {WithProbe(R"("steps": ["@story:Probe.Ping"])"),
          ": Story: Probe.steps: [0]: expected a list of calls (\"@id:Type.Operation\"), found the text \"@story:Probe.Ping\""},
         // Assets

@@ -1,9 +1,6 @@
 #pragma once
 // Shared by the scene tests: small component and asset types with a field of every kind, a content
 // folder written by the test into a temporary directory, and a fixture that starts a run per test.
-#include <unistd.h>
-
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +11,10 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "tests/support/EngineTest.h"
+#include "tests/support/SceneSupport.h"
+#include "tests/support/TempFolder.h"
 
 #include "platform/core/CoreTypes.h"
 #include "platform/core/Debug.h"
@@ -72,6 +73,8 @@ public:
     Ref<TestMaterial> material;
     int pings = 0;
     void Ping() { ++pings; }
+    void PingTimes(int n) { pings += n; }
+    void Aim(Ref<GameObject> at) { target = at; }
 
 protected:
     void Awake() override { Record("Awake"); }
@@ -132,34 +135,22 @@ inline void RegisterTestTypes() {
         .Field("onHit", &Probe::onHit)
         .Field("steps", &Probe::steps)
         .Field("material", &Probe::material)
-        .Operation("Ping", &Probe::Ping);
+        .Operation("Ping", &Probe::Ping)
+        .Operation("PingTimes", &Probe::PingTimes)
+        .Operation("Aim", &Probe::Aim);
     SceneFile::RegisterAssetCategory("materials", "TestMaterial");
     SceneFile::RegisterAssetCategory("textures", "TestTexture");
 }
 
 // A content folder in the system temp folder, removed afterwards.
-class TempContent {
+class TempContent : public testsupport::TempFolder {
 public:
-    TempContent() {
-        static std::atomic<int> counter{0};
-        root_ = std::filesystem::temp_directory_path() /
-                ("samcity-scene-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "scenes");
-        std::filesystem::create_directories(root_ / "resources");
+    TempContent() : TempFolder("samcity-scene") {
+        std::filesystem::create_directories(root() / "scenes");
+        std::filesystem::create_directories(root() / "resources");
     }
-    ~TempContent() {
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-    TempContent(const TempContent&) = delete;
-    TempContent& operator=(const TempContent&) = delete;
 
-    const std::filesystem::path& root() const { return root_; }
-    void Write(const std::string& relative, std::string_view text) const {
-        std::ofstream out(root_ / relative, std::ios::binary | std::ios::trunc);
-        out << text;
-    }
+    const std::filesystem::path& root() const { return path(); }
     void Scene(const std::string& name, std::string_view json) const { Write("scenes/" + name + ".json", json); }
     void Resource(const std::string& name, std::string_view json) const { Write("resources/" + name + ".json", json); }
     void Build(const std::vector<std::string>& order) const {
@@ -167,9 +158,6 @@ public:
         for (const auto& name : order) list += (list.empty() ? "\"" : ", \"") + name + "\"";
         Write("build.json", "{\"scenes\": [" + list + "]}");
     }
-
-private:
-    std::filesystem::path root_;
 };
 
 // Keeps every trace line while it lives.
@@ -190,18 +178,12 @@ public:
     std::vector<std::pair<TraceKind, std::string>> lines;
 };
 
-class SceneTest : public ::testing::Test {
+class SceneTest : public testsupport::EngineTest {
 protected:
+    SceneTest() : EngineTest({.registrations = {RegisterTestTypes, SceneManager::Install}}) {}
     void SetUp() override {
-        RegisterTestTypes();
-        SceneManager::Install();
-        Debug::SetEchoToStderr(false);
-        World::Current().BeginRun();
+        EngineTest::SetUp();
         Calls().clear();
-    }
-    void TearDown() override {
-        World::Current().EndRun();
-        Debug::SetEchoToStderr(true);
     }
 
     // Writes build.json for the order given and opens the folder.
@@ -223,11 +205,7 @@ protected:
     }
     template <class T>
     static T& Get(std::string_view id) {
-        GameObject* go = SceneManager::FindById(id);
-        if (!go) throw std::runtime_error("no object with the id " + std::string(id));
-        Ref<T> c = go->GetComponent<T>();
-        if (!c) throw std::runtime_error("no such component on " + std::string(id));
-        return *c;
+        return testsupport::ComponentById<T>(id);
     }
 
     TempContent content;

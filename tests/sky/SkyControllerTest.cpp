@@ -1,11 +1,11 @@
+#include "tests/support/EngineTest.h"
+#include "tests/support/SceneSupport.h"
+
 #include "platform/core/CoreTypes.h"
-#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
-#include "platform/scene/JsonReader.h"
-#include "platform/scene/SceneReader.h"
 #include "platform/sky/SkyController.h"
 #include "platform/sky/SkyTypes.h"
 
@@ -20,21 +20,17 @@ using namespace engine;
 
 constexpr float kSlack = 1e-4f;
 
-class SkyTest : public ::testing::Test {
+// Frames are 0.1 s long.
+class SkyTest : public testsupport::EngineTest {
 protected:
+    SkyTest() : EngineTest({.registrations = {RegisterCoreTypes, RegisterSkyTypes}, .frameTime = 0.1f}) {}
     void SetUp() override {
-        RegisterCoreTypes();
-        RegisterSkyTypes();
-        Debug::SetEchoToStderr(false);
-        World::Current().BeginRun();
-        sky = GameObject::Create("Sky")->AddComponent<SkyController>();
+        EngineTest::SetUp();
+        sky = NewObject("Sky").AddComponent<SkyController>();
     }
     void TearDown() override {
         Time::timeScale = 1;
-        World::Current().EndRun();
-    }
-    static void Seconds(float s, float dt = 0.1f) {
-        for (float t = 0; t + dt / 2 < s; t += dt) World::Current().Frame(dt);
+        EngineTest::TearDown();
     }
     // Sets a reflected field the way the runner's `set` does: through the owner's setter.
     void SetField(const char* name, float value) {
@@ -94,14 +90,10 @@ TEST_F(SkyTest, TheDayRunsWithGameTimeAndWrapsPastMidnight) {
 
 TEST_F(SkyTest, ASceneSetsTheClockAndItsSkyTimeFollows) {
     std::string error;
-    auto root = JsonReader::Parse(R"({ "objects": [ { "name": "DayNight", "components": [
+    ASSERT_TRUE(testsupport::AttachScene(R"({ "objects": [ { "name": "DayNight", "components": [
         { "type": "SkyController", "timeOfDay": 0.8, "dayLength": 120 } ] } ] })",
-                                  "sky.json", error);
-    ASSERT_TRUE(root) << error;
-    SceneReader reader("sky.json");
-    auto loaded = reader.ReadScene(*root, error);
-    ASSERT_TRUE(loaded) << error;
-    World::Current().Attach(std::move(loaded->objects), World::Current().activeScene());
+                                         error))
+        << error;
     SkyController& loadedSky = *World::Current().Find("DayNight")->GetComponent<SkyController>();
     EXPECT_NEAR(loadedSky.timeOfDay, 0.8f, kSlack);
     EXPECT_NEAR(loadedSky.skyTime(), 19.2f, 1e-3f);

@@ -10,6 +10,7 @@ using namespace engine;
 EngineTest::EngineTest(EngineOptions options)
     : options_(std::move(options)), errors(kept_[TraceKind::Error]) {
     for (TraceKind kind : options_.keep) kept_[kind];
+    frameTime_ = options_.frameTime;
 }
 
 void EngineTest::SetUp() {
@@ -39,9 +40,7 @@ void EngineTest::Frames(int n, float dt) {
     for (int i = 0; i < n; ++i) World::Current().Frame(dt);
 }
 
-void EngineTest::Seconds(float s) const {
-    Frames(static_cast<int>(s / options_.frameTime + 0.5f), options_.frameTime);
-}
+void EngineTest::Seconds(float s) { Frames(static_cast<int>(s / frameTime_ + 0.5f), frameTime_); }
 
 GameObject& EngineTest::NewObject(const std::string& name, GameObject* parent) {
     GameObject& go = *GameObject::Create(name);

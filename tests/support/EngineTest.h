@@ -27,11 +27,11 @@ namespace testsupport {
 struct EngineOptions {
     // Run in order before each run begins; each is idempotent (engine::RegisterCoreTypes, a package's
     // Register…Types, engine::RegisterPlatformTypes, RegisterGameTypes, a suite's own).
-    std::vector<void (*)()> registrations;
+    std::vector<void (*)()> registrations = {};
     // A new empty in-memory store for each test, and the default store back after it.
     bool inMemoryPrefs = false;
     // The trace kinds kept besides errors, each in its own list (Traced) and all in order (trace).
-    std::vector<engine::TraceKind> keep;
+    std::vector<engine::TraceKind> keep = {};
     bool keepEveryKind = false;
     // The length of a Frames() frame, and of the frames Seconds() runs.
     float frameTime = 1.f / 60;
@@ -52,13 +52,13 @@ protected:
     // After the run has ended, while the trace sink is still installed.
     virtual void AfterRun() {}
 
-    // `n` frames of the fixture's frame time, or of `dt`.
-    void Frames(int n = 1) const { Frames(n, options_.frameTime); }
+    // `n` frames of the running fixture's frame time, or of `dt`.
+    static void Frames(int n = 1) { Frames(n, frameTime_); }
     static void Frames(int n, float dt);
     // `n` frames of 0.02 s: exactly one physics step each, then Update.
     static void Step(int n = 1) { Frames(n, kStepTime); }
-    // Frames of the fixture's frame time for `s` seconds, rounded to whole frames.
-    void Seconds(float s) const;
+    // Frames of the running fixture's frame time for `s` seconds, rounded to whole frames.
+    static void Seconds(float s);
 
     // A new object in the active scene, under `parent` when given (keeping its world position).
     static engine::GameObject& NewObject(const std::string& name, engine::GameObject* parent = nullptr);
@@ -72,6 +72,7 @@ protected:
     void ClearTrace();
 
 private:
+    static inline float frameTime_ = 1.f / 60;  // the options' frameTime of the fixture being run
     EngineOptions options_;
     std::map<engine::TraceKind, std::vector<std::string>> kept_;
 

@@ -1,8 +1,9 @@
 #pragma once
 // Shared fixture of the tween tests: a fresh application run with the tween system, error lines
 // captured, and frames of 1/60 s.
+#include "tests/support/EngineTest.h"
+
 #include "platform/core/CoreTypes.h"
-#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -19,31 +20,15 @@ namespace tweentest {
 
 using namespace engine;
 
-class TweenTest : public ::testing::Test {
+class TweenTest : public testsupport::EngineTest {
 protected:
-    void SetUp() override {
-        Debug::SetEchoToStderr(false);
-        Trace::SetSink([this](TraceKind kind, std::string_view text) {
-            if (kind == TraceKind::Error) errors.emplace_back(text);
-        });
-        RegisterCoreTypes();
-        RegisterTweenTypes();
-        World::Current().BeginRun();
-    }
-    void TearDown() override {
-        World::Current().EndRun();
-        Trace::SetSink(nullptr);
-    }
-    static void Frames(int n, float dt = 1.f / 60) {
-        for (int i = 0; i < n; ++i) World::Current().Frame(dt);
-    }
+    TweenTest() : EngineTest({.registrations = {RegisterCoreTypes, RegisterTweenTypes}}) {}
+
     // A float tween from 0 to 1 over `duration` on `value`, linear so that values are easy to read.
     static Tween Linear(float& value, float duration) {
         return Tweens::To([&value] { return value; }, [&value](float v) { value = v; }, 1.f, duration)
             .SetEase(Ease::Linear);
     }
-
-    std::vector<std::string> errors;
 };
 
 }  // namespace tweentest

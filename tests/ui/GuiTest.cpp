@@ -31,8 +31,8 @@ TEST_F(UiTest, GuiCallsAreRecordedPerFrame) {
     arrow.name = "Up";
     Overlay& overlay = *NewObject("Overlay").AddComponent<Overlay>();
     overlay.up = &arrow;
-    Frame();
-    Frame();
+    Frames();
+    Frames();
     const auto& drawn = GUI::calls();
     ASSERT_EQ(drawn.size(), 4u) << "only the last frame's calls";
     EXPECT_EQ(drawn[0].kind, GuiCall::Kind::Label);
@@ -45,20 +45,20 @@ TEST_F(UiTest, GuiCallsAreRecordedPerFrame) {
     EXPECT_EQ(GUI::KindName(drawn[2].kind), std::string("button"));
 
     overlay.SetEnabled(false);
-    Frame();
+    Frames();
     EXPECT_TRUE(GUI::calls().empty());
 }
 
 TEST_F(UiTest, GuiButtonAnswersATapInTheNextFrameOnly) {
     Overlay& overlay = *NewObject("Overlay").AddComponent<Overlay>();
-    Frame();
+    Frames();
     GUI::TapAt({60, 120});  // only inside Second
-    Frame();
+    Frames();
     GUI::TapAt({10, 120});  // inside both: the first drawn takes it
-    Frame();
-    Frame();
+    Frames();
+    Frames();
     GUI::TapAt({300, 300});  // inside neither
-    Frame();
+    Frames();
     EXPECT_EQ(overlay.pressed, (std::vector<std::string>{"Second 2", "First 3"}));
 }
 

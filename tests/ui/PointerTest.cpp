@@ -36,23 +36,23 @@ protected:
 
 TEST_F(PointerTest, TouchThatLiftsOverTheButtonTapsIt) {
     InputFeed::Touch(TP::Began, 0, 100, 100);  // on the caption: the button above it takes it
-    Frame();
+    Frames();
     EXPECT_EQ(clicks, 0) << "a tap happens when the finger lifts";
     InputFeed::Touch(TP::Moved, 0, 120, 80);
     InputFeed::Touch(TP::Ended, 0, 120, 80);
-    Frame();
-    Frame();
+    Frames();
+    Frames();
     EXPECT_EQ(clicks, 1);
 
     // Lifting outside the button, or a canceled touch, taps nothing.
     InputFeed::Touch(TP::Began, 1, 100, 100);
-    Frame();
+    Frames();
     InputFeed::Touch(TP::Ended, 1, 400, 400);
-    Frame();
+    Frames();
     InputFeed::Touch(TP::Began, 2, 100, 100);
-    Frame();
+    Frames();
     InputFeed::Touch(TP::Canceled, 2, 100, 100);
-    Frame();
+    Frames();
     EXPECT_EQ(clicks, 1);
 }
 
@@ -60,13 +60,13 @@ TEST_F(PointerTest, MouseButtonZeroTapsAndTheButtonsOwnRulesStillApply) {
     InputFeed::MousePosition(60, 60);
     InputFeed::MouseDown(0);
     InputFeed::MouseUp(0);
-    Frame();
+    Frames();
     EXPECT_EQ(clicks, 1);
     button->interactable = false;
     InputFeed::MouseDown(0);
-    Frame();
+    Frames();
     InputFeed::MouseUp(0);
-    Frame();
+    Frames();
     EXPECT_EQ(clicks, 1);
 }
 
@@ -74,9 +74,9 @@ TEST_F(PointerTest, NothingReactsWithoutAnEventSystem) {
     events->SetActive(false);
     EXPECT_EQ(EventSystem::current(), nullptr);
     InputFeed::Touch(TP::Began, 0, 100, 100);
-    Frame();
+    Frames();
     InputFeed::Touch(TP::Ended, 0, 100, 100);
-    Frame();
+    Frames();
     EXPECT_EQ(clicks, 0);
 }
 
@@ -97,24 +97,24 @@ TEST_F(PointerTest, EventTriggerGetsDownDragAndUpWithThePointerPosition) {
 
     InputFeed::Touch(TP::Began, 0, 100, 100);  // another finger on the button meanwhile
     InputFeed::Touch(TP::Began, 5, 400, 100);
-    Frame();
-    Frame();  // stationary: no drag
+    Frames();
+    Frames();  // stationary: no drag
     InputFeed::Touch(TP::Moved, 5, 450, 120);
-    Frame();
+    Frames();
     InputFeed::Touch(TP::Moved, 5, 800, 800);  // dragged off the pad: still its pointer
-    Frame();
+    Frames();
     InputFeed::Touch(TP::Ended, 5, 800, 800);
-    Frame();
+    Frames();
     EXPECT_EQ(seen, (std::vector<std::string>{"down 400,100", "drag 450,120", "drag 800,800", "up 800,800"}));
 }
 
 TEST_F(PointerTest, PointerOverUiFollowsTheFirstTouchOrTheMouse) {
     EventSystem& system = *EventSystem::current();
     InputFeed::MousePosition(500, 500);
-    Frame();
+    Frames();
     EXPECT_FALSE(system.IsPointerOverGameObject());
     InputFeed::Touch(TP::Began, 0, 90, 90);
-    Frame();
+    Frames();
     EXPECT_TRUE(system.IsPointerOverGameObject());
     GameObject* target = EventSystem::TapTarget(system.RaycastAll({90, 90}));
     EXPECT_EQ(target, &button->gameObject());

@@ -11,13 +11,8 @@ namespace {
 
 class TextTraceTest : public UiTest {
 protected:
-    std::vector<std::string> lines;
-    void SetUp() override {
-        UiTest::SetUp();
-        Trace::SetSink([this](TraceKind kind, std::string_view text) {
-            if (kind == TraceKind::Text) lines.emplace_back(text);
-        });
-    }
+    TextTraceTest() : UiTest({TraceKind::Text}) {}
+    std::vector<std::string>& lines = Traced(TraceKind::Text);
 };
 
 TEST_F(TextTraceTest, EveryRealChangeOfAShownTextIsOneLine) {

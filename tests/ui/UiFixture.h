@@ -1,8 +1,9 @@
 #pragma once
 // A fresh application run with the UI registered, helpers that build canvases and UI objects in
 // code, and a component whose operation records its calls for scene-bound events.
+#include "tests/support/EngineTest.h"
+
 #include "platform/core/CoreTypes.h"
-#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneEvent.h"
 #include "platform/core/TypeRegistry.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace uitest {
@@ -29,31 +31,17 @@ public:
     void Mark() { calls.push_back(gameObject().name); }
 };
 
-class UiTest : public ::testing::Test {
+class UiTest : public testsupport::EngineTest {
 protected:
+    // `keep`: trace kinds kept besides errors.
+    explicit UiTest(std::vector<TraceKind> keep = {})
+        : EngineTest(
+              {.registrations = {RegisterCoreTypes, RegisterUiTypes, RegisterMarker}, .keep = std::move(keep)}) {}
     void SetUp() override {
-        Debug::SetEchoToStderr(false);
-        RegisterCoreTypes();
-        RegisterUiTypes();
-        static bool registered = false;
-        if (!registered) {
-            TypeRegistry::Get().RegisterComponent<Marker>("Marker").Operation("Mark", &Marker::Mark);
-            registered = true;
-        }
-        World::Current().BeginRun();
+        EngineTest::SetUp();
         calls.clear();
     }
-    void TearDown() override {
-        Trace::SetSink(nullptr);
-        World::Current().EndRun();
-    }
-    static void Frame() { World::Current().Frame(1.f / 60); }
 
-    static GameObject& NewObject(const std::string& name, GameObject* parent = nullptr) {
-        GameObject& go = *GameObject::Create(name);
-        if (parent) go.transform().SetParent(&parent->transform());
-        return go;
-    }
     static GameObject& MakeCanvas(const std::string& name, int sortingOrder = 0) {
         GameObject& go = NewObject(name);
         go.AddComponent<Canvas>()->sortingOrder = sortingOrder;
@@ -73,6 +61,14 @@ protected:
         Ref<Marker> m = go.GetComponent<Marker>();
         if (!m) m = go.AddComponent<Marker>();
         return {Ref<Component>(m.get()), "Mark"};
+    }
+
+private:
+    static void RegisterMarker() {
+        static bool registered = false;
+        if (registered) return;
+        registered = true;
+        TypeRegistry::Get().RegisterComponent<Marker>("Marker").Operation("Mark", &Marker::Mark);
     }
 };
 

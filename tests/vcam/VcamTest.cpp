@@ -1,11 +1,11 @@
+#include "tests/support/EngineTest.h"
+#include "tests/support/SceneSupport.h"
+
 #include "platform/core/CoreTypes.h"
-#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/input/InputFeed.h"
 #include "platform/rendering/Camera.h"
-#include "platform/scene/JsonReader.h"
-#include "platform/scene/SceneReader.h"
 #include "platform/vcam/CameraBrain.h"
 #include "platform/vcam/FreeLookCamera.h"
 #include "platform/vcam/InputAxisHook.h"
@@ -36,22 +36,11 @@ public:
     }
 };
 
-class VcamTest : public ::testing::Test {
+class VcamTest : public testsupport::EngineTest {
 protected:
-    void SetUp() override {
-        RegisterCoreTypes();
-        RegisterVcamTypes();
-        Debug::SetEchoToStderr(false);
-        World::Current().BeginRun();
-    }
-    void TearDown() override { World::Current().EndRun(); }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) World::Current().Frame(kDt);
-    }
+    VcamTest() : EngineTest({.registrations = {RegisterCoreTypes, RegisterVcamTypes}, .frameTime = kDt}) {}
     static Ref<VirtualCamera> Vcam(const std::string& name, int priority, float fov, const Vector3& at) {
-        Ref<GameObject> go = GameObject::Create(name);
-        go->transform().SetPosition(at);
-        Ref<VirtualCamera> v = go->AddComponent<VirtualCamera>();
+        Ref<VirtualCamera> v = NewObject(name, at).AddComponent<VirtualCamera>();
         v->priority = priority;
         v->fieldOfView = fov;
         return v;
@@ -173,18 +162,14 @@ TEST_F(VcamTest, TheBrainPutsTheLiveVirtualCameraOnItsCamera) {
 // The fields scenes set, read by the scene reader; the free-look camera is found as a virtual one.
 TEST_F(VcamTest, SceneFilesSetTheCameraFields) {
     std::string error;
-    auto root = JsonReader::Parse(R"({ "objects": [
+    ASSERT_TRUE(testsupport::AttachScene(R"({ "objects": [
         { "id": "sam", "name": "Sam" },
         { "name": "Main", "components": [ { "type": "Camera" }, { "type": "CameraBrain" } ] },
         { "name": "Cut", "components": [ { "type": "VirtualCamera", "fieldOfView": 35, "priority": 3 } ] },
         { "name": "Orbit", "components": [ { "type": "FreeLookCamera", "xAxisName": "", "xAxisValue": 45,
             "follow": "@sam", "fieldOfView": 50 } ] } ] })",
-                                  "vcam.json", error);
-    ASSERT_TRUE(root) << error;
-    SceneReader reader("vcam.json");
-    auto loaded = reader.ReadScene(*root, error);
-    ASSERT_TRUE(loaded) << error;
-    World::Current().Attach(std::move(loaded->objects), World::Current().activeScene());
+                                         error))
+        << error;
 
     EXPECT_EQ(World::Current().Find("Cut")->GetComponent<VirtualCamera>()->fieldOfView, 35);
     Ref<VirtualCamera> orbit = World::Current().Find("Orbit")->GetComponent<VirtualCamera>();

@@ -7,9 +7,12 @@
 //   "Home"  a second facade object, its own main camera and a placement;
 //   "Roof"  a placement only, for loading beside the others.
 #include "game/register.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Expect.h"
+#include "tests/support/SceneSupport.h"
+#include "tests/support/TempFolder.h"
 
 #include "platform/ads/AdsSimulator.h"
-#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"
@@ -17,18 +20,15 @@
 #include "platform/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
-#include <filesystem>
-#include <fstream>
-#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace adsgametest {
 
 using namespace engine;
+using testsupport::CountOf;
 
 inline constexpr const char* kFacade = R"(
     { "id": "ads", "name": "Ads", "components": [
@@ -61,69 +61,35 @@ inline std::string HomeScene() {
 inline constexpr const char* kRoofScene = R"({ "objects": [
     { "id": "roofboard", "name": "Roof Board", "components": [ { "type": "AdPlacement" } ] } ] })";
 
-class AdsGameTest : public ::testing::Test {
+class AdsGameTest : public testsupport::EngineTest {
 protected:
-    void SetUp() override {
-        RegisterGameTypes();
-        Debug::SetEchoToStderr(false);
+    AdsGameTest()
+        : EngineTest({.registrations = {RegisterGameTypes}, .inMemoryPrefs = true, .keep = {TraceKind::Ads}}) {}
+
+    void BeforeRun() override {
         AdsSimulator::Configure(AdsSettings{});
         AdsSimulator::ResetCounters();
-        Prefs::Use(PrefsStore::InMemory());
-        WriteContent();
-        Trace::SetSink([this](TraceKind kind, std::string_view text) {
-            if (kind == TraceKind::Ads) ads.emplace_back(text);
-            if (kind == TraceKind::Error) errors.emplace_back(text);
-        });
-        World::Current().BeginRun();
-    }
-    void TearDown() override {
-        World::Current().EndRun();
-        Trace::SetSink(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
+        content_.Write("build.json", R"({"scenes": ["City", "Home", "Roof"]})");
+        content_.Write("scenes/City.json", CityScene());
+        content_.Write("scenes/Home.json", HomeScene());
+        content_.Write("scenes/Roof.json", kRoofScene);
+        std::string error;
+        ASSERT_TRUE(Content::Open(content_.path(), error)) << error;
     }
 
-    static void Frames(int n, float dt = 1.f / 60) {
-        for (int i = 0; i < n; ++i) World::Current().Frame(dt);
-    }
     static void Load(const std::string& scene, LoadSceneMode mode = LoadSceneMode::Single) {
         ASSERT_TRUE(SceneManager::LoadNow(scene, mode));
     }
-    static GameObject& Object(std::string_view id) {
-        GameObject* go = SceneManager::FindById(id);
-        if (!go) throw std::runtime_error("no object with the id " + std::string(id));
-        return *go;
-    }
+    static GameObject& Object(std::string_view id) { return testsupport::ObjectById(id); }
     template <class T>
     static T& Get(std::string_view id) {
-        Ref<T> c = Object(id).GetComponent<T>();
-        if (!c) throw std::runtime_error("no such component on " + std::string(id));
-        return *c;
-    }
-    static int Count(const std::vector<std::string>& lines, const std::string& line) {
-        return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+        return testsupport::ComponentById<T>(id);
     }
 
-    std::vector<std::string> ads;     // advert trace lines since SetUp
-    std::vector<std::string> errors;  // error lines since SetUp
+    std::vector<std::string>& ads = Traced(TraceKind::Ads);  // advert trace lines since SetUp
 
 private:
-    void WriteContent() {
-        static std::atomic<int> counter{0};
-        root_ = std::filesystem::temp_directory_path() /
-                ("samcity-ads-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(root_ / "scenes");
-        auto write = [&](const std::string& file, const std::string& text) {
-            std::ofstream(root_ / file, std::ios::binary | std::ios::trunc) << text;
-        };
-        write("build.json", R"({"scenes": ["City", "Home", "Roof"]})");
-        write("scenes/City.json", CityScene());
-        write("scenes/Home.json", HomeScene());
-        write("scenes/Roof.json", kRoofScene);
-        std::string error;
-        ASSERT_TRUE(Content::Open(root_, error)) << error;
-    }
-    std::filesystem::path root_;
+    testsupport::TempFolder content_{"samcity-ads"};
 };
 
 }  // namespace adsgametest

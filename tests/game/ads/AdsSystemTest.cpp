@@ -53,8 +53,8 @@ TEST_F(AdsSystemTest, TheFirstFacadeSurvivesSceneLoadsAndLaterOnesRemoveThemselv
     EXPECT_EQ(&Facade(), first);
     EXPECT_EQ(FindObjectsOfType<AdsSystem>().size(), 1u);
     EXPECT_EQ(Facade().AdsByTimerService().get(), timer) << "the timer service lives with the facade";
-    EXPECT_EQ(Count(ads, "mediation manager built"), 1);
-    EXPECT_EQ(Count(ads, "attribution SDK started"), 1);
+    EXPECT_EQ(CountOf(ads, "mediation manager built"), 1u);
+    EXPECT_EQ(CountOf(ads, "attribution SDK started"), 1u);
 
     // The removed duplicate took none of the live facade's notice handlers with it.
     Facade().TryShowInterstitial();
@@ -111,8 +111,8 @@ TEST_F(AdsSystemTest, AtMostOneBannerIsOnScreen) {
     const size_t lines = ads.size();
     Facade().HideBanner();
     EXPECT_EQ(ads.size(), lines) << "hiding with no banner shown does nothing";
-    EXPECT_EQ(Count(ads, "banner shown at TopCenter"), 2);
-    EXPECT_EQ(Count(ads, "banner hidden"), 2);
+    EXPECT_EQ(CountOf(ads, "banner shown at TopCenter"), 2u);
+    EXPECT_EQ(CountOf(ads, "banner hidden"), 2u);
 }
 
 TEST_F(AdsSystemTest, BeforeTheMediationManagerExistsRequestsDoNothing) {
@@ -155,7 +155,7 @@ TEST_F(AdsSystemTest, ANewApplicationRunStartsWithoutAFacade) {
     Load("City");
     Frames(1);
     EXPECT_EQ(&Facade().gameObject(), &Object("ads"));
-    EXPECT_EQ(Count(ads, "attribution SDK started"), 2);
+    EXPECT_EQ(CountOf(ads, "attribution SDK started"), 2u);
 }
 
 }  // namespace

@@ -15,13 +15,13 @@ using Lines = std::vector<std::string>;
 TEST_F(GameAnalyticsTest, AFirstSendBeforeTheStartUpHasFinishedRunsItsOwnCheckAndIsLoggedAfterIt) {
     GameObject::Create("Firebase")->AddComponent<FirebaseInitializer>();
     CustomAnalyticsSender::SendAnalytics(E::GetKey);
-    EXPECT_EQ(CountOf(TraceKind::Analytics, "dependency check requested"), 2u);
+    EXPECT_EQ(CountOf(Traced(TraceKind::Analytics), "dependency check requested"), 2u);
     EXPECT_EQ(Analytics::Count("GetKey"), 0);
 
-    Frame();
+    Frames();
     EXPECT_EQ(Analytics::Count("GetKey"), 1);
     EXPECT_EQ(Console(), (Lines{"Firebase initialized successfully.", "Firebase initialized successfully."}));
-    EXPECT_EQ(Of(TraceKind::Analytics),
+    EXPECT_EQ(Traced(TraceKind::Analytics),
               (Lines{"dependency check requested", "dependency check requested", "dependency check: Available",
                      "dependency check: Available", "collection on", "collection on", "event GetKey"}));
 
@@ -29,22 +29,22 @@ TEST_F(GameAnalyticsTest, AFirstSendBeforeTheStartUpHasFinishedRunsItsOwnCheckAn
     CustomAnalyticsSender::SendAnalytics(E::OpenWindow, {{"level", 3}});
     EXPECT_EQ(Analytics::Count("OpenWindow"), 1);
     EXPECT_EQ(Console().back(), "Firebase already initialized.");
-    EXPECT_EQ(Of(TraceKind::Analytics).back(), "event OpenWindow {level: 3}");
-    EXPECT_EQ(CountOf(TraceKind::Analytics, "dependency check requested"), 2u);
+    EXPECT_EQ(Traced(TraceKind::Analytics).back(), "event OpenWindow {level: 3}");
+    EXPECT_EQ(CountOf(Traced(TraceKind::Analytics), "dependency check requested"), 2u);
 }
 
 TEST_F(GameAnalyticsTest, WithTheBackEndUnavailableEverySendWritesTheErrorLineAndStillLogsTheEvent) {
     for (const char* status : {"Missing", "NoPermission"}) {
         SCOPED_TRACE(status);
-        lines.clear();
+        ClearTrace();
         ASSERT_TRUE(Analytics::SetStatus(status));
         const int before = Analytics::Count("CompleteBalance");
         GameObject::Create("Firebase")->AddComponent<FirebaseInitializer>();
-        Frame(2);
+        Frames(2);
         CustomAnalyticsSender::SendAnalytics(E::CompleteBalance);
-        Frame(2);
+        Frames(2);
         CustomAnalyticsSender::SendAnalytics(E::CompleteBalance);
-        Frame(2);
+        Frames(2);
 
         const std::string error = std::string("error: Could not resolve Firebase dependencies: ") + status;
         EXPECT_EQ(Console(), (Lines{error, error, error})) << "never started, so every send checks again";
@@ -53,10 +53,10 @@ TEST_F(GameAnalyticsTest, WithTheBackEndUnavailableEverySendWritesTheErrorLineAn
     }
 
     // Once the dependencies are there, the next send starts the back-end.
-    lines.clear();
+    ClearTrace();
     Analytics::SetAvailable();
     CustomAnalyticsSender::SendAnalytics(E::CompleteBalance);
-    Frame();
+    Frames();
     EXPECT_EQ(Console(), Lines{"Firebase initialized successfully."});
     EXPECT_TRUE(Analytics::collectionEnabled());
 }
@@ -65,38 +65,38 @@ TEST_F(GameAnalyticsTest, AnErrorEndsThatSendOnlyAndNothingIsLoggedForIt) {
     // A boolean value, while the back-end is not started and once it is.
     CustomAnalyticsSender::SendAnalytics(E::GetKey, {{"level", 3}, {"flag", true}});
     CustomAnalyticsSender::SendAnalytics(E::OpenWindow, {{"level", 3}});
-    Frame();
+    Frames();
     CustomAnalyticsSender::SendAnalytics(E::GetKey, {{"on", false}});
     EXPECT_EQ(Analytics::Count("GetKey"), 0);
     EXPECT_EQ(Analytics::Count("OpenWindow"), 1);
-    EXPECT_EQ(Of(TraceKind::Error), (Lines{"asynchronous operation failed: Unsupported value type for key: flag",
+    EXPECT_EQ(Traced(TraceKind::Error), (Lines{"asynchronous operation failed: Unsupported value type for key: flag",
                                            "asynchronous operation failed: Unsupported value type for key: on"}));
 
     // A dependency check that itself fails.
     World::Current().BeginRun();
-    lines.clear();
+    ClearTrace();
     Analytics::FailDependencyChecks("services crashed");
     CustomAnalyticsSender::SendAnalytics(E::CompleteEscape);
-    Frame();
+    Frames();
     EXPECT_EQ(Analytics::Count("CompleteEscape"), 0);
-    EXPECT_EQ(Of(TraceKind::Error), Lines{"asynchronous operation failed: services crashed"});
+    EXPECT_EQ(Traced(TraceKind::Error), Lines{"asynchronous operation failed: services crashed"});
     Analytics::FailDependencyChecks("");
     CustomAnalyticsSender::SendAnalytics(E::CompleteEscape);
-    Frame();
+    Frames();
     EXPECT_EQ(Analytics::Count("CompleteEscape"), 1) << "the failed start-up left the back-end not started";
 }
 
 TEST_F(GameAnalyticsTest, EachApplicationRunStartsTheBackEndAfreshAndASendCutOffByQuittingIsDropped) {
     GameObject::Create("Firebase")->AddComponent<FirebaseInitializer>();
-    Frame();
+    Frames();
     Relaunch();
-    lines.clear();
+    ClearTrace();
     CustomAnalyticsSender::SendAnalytics(E::GetKey);
-    EXPECT_EQ(Of(TraceKind::Analytics), Lines{"dependency check requested"});
+    EXPECT_EQ(Traced(TraceKind::Analytics), Lines{"dependency check requested"});
     Relaunch();  // quit before the check answers
     EXPECT_EQ(Analytics::Count("GetKey"), 0);
-    EXPECT_TRUE(Of(TraceKind::Error).empty());
-    Frame(2);
+    EXPECT_TRUE(Traced(TraceKind::Error).empty());
+    Frames(2);
     EXPECT_EQ(Analytics::Count("GetKey"), 0);
 }
 

@@ -20,7 +20,7 @@ TEST_F(GameAnalyticsTest, PlayTimeAccumulatesOverLaunchesAndEachMilestoneIsSentO
     EXPECT_FALSE(Prefs::HasKey("Timespend_5_min"));
     RunUntil(300);
     EXPECT_TRUE(Prefs::HasKey("Timespend_5_min")) << "flag stored as the send starts";
-    Frame();
+    Frames();
     EXPECT_EQ(Analytics::Count("Timespend_5_min"), 1);
     RunUntil(360);
     EXPECT_FALSE(Prefs::HasKey("playingTime")) << "a launch killed now would store no play time";
@@ -33,7 +33,7 @@ TEST_F(GameAnalyticsTest, PlayTimeAccumulatesOverLaunchesAndEachMilestoneIsSentO
     RunUntil(239.5f);
     EXPECT_FALSE(Prefs::HasKey("Timespend_10_min"));
     RunUntil(240);
-    Frame();
+    Frames();
     EXPECT_EQ(Analytics::Count("Timespend_10_min"), 1);
     EXPECT_EQ(Analytics::Count("Timespend_5_min"), 1) << "not sent again";
 
@@ -45,12 +45,12 @@ TEST_F(GameAnalyticsTest, PlayTimeAccumulatesOverLaunchesAndEachMilestoneIsSentO
 TEST_F(GameAnalyticsTest, ALaunchPastSeveralMilestonesHandlesOnePerFrame) {
     Prefs::SetFloat("playingTime", 700);
     CustomAnalyticsService::InitializeAnalytics();
-    Frame();
+    Frames();
     EXPECT_TRUE(Prefs::HasKey("Timespend_5_min"));
     EXPECT_FALSE(Prefs::HasKey("Timespend_10_min"));
-    Frame();
+    Frames();
     EXPECT_TRUE(Prefs::HasKey("Timespend_10_min"));
-    Frame();
+    Frames();
     EXPECT_EQ(Analytics::Count("Timespend_5_min"), 1);
     EXPECT_EQ(Analytics::Count("Timespend_10_min"), 1);
     EXPECT_FALSE(Prefs::HasKey("Timespend_30_min"));
@@ -66,7 +66,7 @@ TEST_F(GameAnalyticsTest, AfterTheFinalMilestoneTheTimerStoresPlayTimeRemovesIts
     EXPECT_TRUE(Prefs::HasKey("Timespend_30_min"));
     EXPECT_FALSE(holder->GetComponent<CustomAnalyticsSpendTimer>());
     EXPECT_NEAR(Prefs::GetFloat("playingTime"), 1800, 0.01);
-    Frame();
+    Frames();
     EXPECT_EQ(Analytics::Count("Timespend_30_min"), 1);
 
     Relaunch();
@@ -88,7 +88,7 @@ TEST_F(GameAnalyticsTest, EveryOneOffEventReachesTheBackEndOncePerInstallationUn
         for (int twice = 0; twice < 2; ++twice) {
             for (auto step : steps) CustomAnalyticsService::SendCompleteEscapeFromHomeStep(step);
             for (auto m : milestones) CustomAnalyticsService::SendTimeSpend(m);
-            Frame(2);
+            Frames(2);
         }
         Relaunch();
     }
@@ -97,7 +97,7 @@ TEST_F(GameAnalyticsTest, EveryOneOffEventReachesTheBackEndOncePerInstallationUn
 
     Prefs::DeleteAll();
     CustomAnalyticsService::SendCompleteEscapeFromHomeStep(EscapeFromHomeAnalyticEvent::CompleteEscape);
-    Frame(2);
+    Frames(2);
     EXPECT_EQ(Analytics::Count("CompleteEscape"), 2);
 }
 

@@ -2,9 +2,9 @@
 // operations, the coin pickup and the button zones with their tag filter.
 #include "game/economy/Point.h"
 #include "game/register.h"
+#include "tests/support/EngineTest.h"
 
 #include "platform/audio/AudioClip.h"
-#include "platform/core/Debug.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -26,34 +26,19 @@ namespace {
 
 using namespace engine;
 
-class CoinsTest : public ::testing::Test {
+class CoinsTest : public testsupport::EngineTest {
 protected:
-    void SetUp() override {
-        RegisterGameTypes();
-        Debug::SetEchoToStderr(false);
-        Prefs::Use(PrefsStore::InMemory());
-        Trace::SetSink([this](TraceKind kind, std::string_view text) {
-            if (kind == TraceKind::Error) errors.emplace_back(text);
-            if (kind == TraceKind::Audio) sounds.emplace_back(text);
-        });
-        World::Current().BeginRun();
-    }
-    void TearDown() override {
-        World::Current().EndRun();
-        Trace::SetSink(nullptr);
-        Prefs::Use(nullptr);
-        Debug::SetEchoToStderr(true);
-    }
-    // One frame of 0.02 s: exactly one physics step.
-    static void Step(int n = 1) {
-        for (int i = 0; i < n; ++i) World::Current().Frame(0.02f);
-    }
+    CoinsTest()
+        : EngineTest({.registrations = {RegisterGameTypes},
+                      .inMemoryPrefs = true,
+                      .keep = {TraceKind::Audio},
+                      .frameTime = kStepTime}) {}
+
     // An object with a unit box collider at `position`.
     static GameObject& Body(const std::string& name, const std::string& tag, const Vector3& position,
                             bool trigger = false) {
-        GameObject& go = *GameObject::Create(name);
+        GameObject& go = NewObject(name, position);
         go.SetTag(tag);
-        go.transform().SetPosition(position);
         go.AddComponent<BoxCollider>()->isTrigger = trigger;
         return go;
     }
@@ -91,8 +76,7 @@ protected:
         TypeRegistry::Get().Of<Point>().FindOperation(operation)->call(point);
     }
 
-    std::vector<std::string> errors;  // error lines since SetUp
-    std::vector<std::string> sounds;  // "<path> plays <clip>"
+    std::vector<std::string>& sounds = Traced(TraceKind::Audio);  // "<path> plays <clip>"
 };
 
 TEST_F(CoinsTest, FirstLaunchShowsAThousandAndTheStoredBalanceOtherwise) {

@@ -1,9 +1,9 @@
 #pragma once
 // Shared fixture of the framework tests: a fresh application run with every game type registered,
-// frames of exactly one physics step, and helpers that build objects in code.
+// frames of exactly one physics step (Step), and objects built in code (NewObject).
 #include "game/register.h"
+#include "tests/support/EngineTest.h"
 
-#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 
@@ -16,31 +16,10 @@ namespace frameworktest {
 
 using namespace engine;
 
-class FrameworkTest : public ::testing::Test {
+class FrameworkTest : public testsupport::EngineTest {
 protected:
-    void SetUp() override {
-        RegisterGameTypes();
-        Debug::SetEchoToStderr(false);
-        Trace::SetSink([this](TraceKind kind, std::string_view text) {
-            if (kind == TraceKind::Error) errors.emplace_back(text);
-        });
-        World::Current().BeginRun();
-    }
-    void TearDown() override {
-        World::Current().EndRun();
-        Trace::SetSink(nullptr);
-    }
-    // One frame of 0.02 s: exactly one physics step.
-    static void Step(int n = 1) {
-        for (int i = 0; i < n; ++i) World::Current().Frame(0.02f);
-    }
-    static GameObject& NewObject(const std::string& name, GameObject* parent = nullptr) {
-        GameObject& go = *GameObject::Create(name);
-        if (parent) go.transform().SetParent(&parent->transform());
-        return go;
-    }
-
-    std::vector<std::string> errors;  // error lines since SetUp
+    explicit FrameworkTest(bool inMemoryPrefs = false)
+        : EngineTest({.registrations = {RegisterGameTypes}, .inMemoryPrefs = inMemoryPrefs, .frameTime = kStepTime}) {}
 };
 
 }  // namespace frameworktest

@@ -18,15 +18,8 @@ using Game::Scripts::LanguageService::TextByLanguage;
 
 class LanguageTest : public FrameworkTest {
 protected:
-    void SetUp() override {
-        Prefs::Use(PrefsStore::InMemory());
-        FrameworkTest::SetUp();
-    }
-    void TearDown() override {
-        FrameworkTest::TearDown();
-        Device::Apply({});
-        Prefs::Use(nullptr);
-    }
+    LanguageTest() : FrameworkTest(/*inMemoryPrefs=*/true) {}
+    void AfterRun() override { Device::Apply({}); }
     // A text with a TextByLanguage whose table is `records`, created (and so filled) now.
     static std::string Shown(std::vector<TextByLang> records) {
         GameObject& go = *GameObject::Create("Label");

@@ -129,5 +129,19 @@ TEST_F(MapRegionsTest, TurnOffAllWithoutShowsOneRegionAndKeepsTheList) {
     EXPECT_EQ(Active(all), (std::vector<bool>{false, false, true, true}));
 }
 
+// The operations that take a region are bound by name with the region as argument, as a scene
+// button "@map:MapRegionsController.TurnOffAllWithout(@port)" does; an empty one stops the call.
+TEST_F(MapRegionsTest, RegionOperationsAreBoundWithTheRegionAsArgument) {
+    MapRegion& city = Region("City");
+    MapRegion& port = Region("Port");
+    const OperationInfo* op = TypeRegistry::Get().Of<MapRegionsController>().FindOperation("TurnOffAllWithout");
+    ASSERT_TRUE(op && op->argType);
+    Ref<MapRegion> arg(port);
+    op->callWith(*controller, &arg);
+    EXPECT_EQ(Active({&city, &port}), (std::vector<bool>{false, true}));
+    Ref<MapRegion> none;
+    EXPECT_THROW(op->callWith(*controller, &none), MissingReferenceError);
+}
+
 }  // namespace
 }  // namespace frameworktest

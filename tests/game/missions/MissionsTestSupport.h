@@ -1,10 +1,12 @@
 #pragma once
 // Shared fixture of the mission tests: a fresh application run with an in-memory store, objects
-// built in code, and frames of 0.02 s (one physics step each). Cars are box colliders with a car
-// controller; a volume is a box trigger of 10 units.
+// built in code, and frames of 0.02 s (one physics step each: Step, Seconds). Cars are box colliders
+// with a car controller; a volume is a box trigger of 10 units.
 #include "game/missions/Time_Mission.h"
 #include "game/missions/Timeing.h"
 #include "game/register.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Expect.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -12,15 +14,14 @@
 #include "platform/ui/Text.h"
 
 #include "platform/cars/Driving.h"
-#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/prefs/Prefs.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -31,29 +32,14 @@ using namespace engine;
 
 inline const Vector3 kAway{-5000, 0, -5000};
 
-class MissionsTest : public ::testing::Test {
+class MissionsTest : public testsupport::EngineTest {
 protected:
-    void SetUp() override {
-        RegisterGameTypes();
-        Debug::SetEchoToStderr(false);
-        Prefs::Use(PrefsStore::InMemory());
-        Trace::SetSink([this](TraceKind kind, std::string_view text) {
-            if (kind == TraceKind::Error) errors.emplace_back(text);
-            if (kind == TraceKind::Animation) plays.emplace_back(text);
-        });
-        World::Current().BeginRun();
-    }
-    void TearDown() override {
-        World::Current().EndRun();
-        Trace::SetSink(nullptr);
-        Prefs::Use(nullptr);
-        Debug::SetEchoToStderr(true);
-    }
+    MissionsTest()
+        : EngineTest({.registrations = {RegisterGameTypes},
+                      .inMemoryPrefs = true,
+                      .keep = {TraceKind::Animation},
+                      .frameTime = kStepTime}) {}
 
-    static void Step(int n = 1) {
-        for (int i = 0; i < n; ++i) World::Current().Frame(0.02f);
-    }
-    static void Seconds(float s) { Step(static_cast<int>(s / 0.02f + 0.5f)); }
     // Frames until a physics step has run (more than one frame under a slowed time scale).
     static void StepPhysics() {
         const float before = Time::fixedTime;
@@ -61,7 +47,7 @@ protected:
     }
 
     static GameObject& Make(const std::string& name, bool active = true) {
-        GameObject& go = *GameObject::Create(name);
+        GameObject& go = NewObject(name);
         go.SetActive(active);
         return go;
     }
@@ -109,10 +95,9 @@ protected:
     static float AngleBetween(float a, float b) { return std::fmod(std::fmod(a - b, 360.f) + 540.f, 360.f) - 180.f; }
 
     // How many times "<path> plays <state>" was traced.
-    int Plays(const std::string& line) const { return static_cast<int>(std::count(plays.begin(), plays.end(), line)); }
+    int Plays(const std::string& line) const { return static_cast<int>(testsupport::CountOf(plays, line)); }
 
-    std::vector<std::string> errors;  // error lines since SetUp
-    std::vector<std::string> plays;   // "<path> plays <state>"
+    std::vector<std::string>& plays = Traced(TraceKind::Animation);  // "<path> plays <state>"
 };
 
 // The time trials: the checkpoint (inactive until a trial starts) carries Time_Mission; the countdown

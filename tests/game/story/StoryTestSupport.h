@@ -4,8 +4,10 @@
 // an in-memory store. Frames are 0.02 s long, so each Step() is exactly one physics step.
 #include "game/register.h"
 #include "game/story/Mission_Script.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/SceneSupport.h"
+#include "tests/support/TempFolder.h"
 
-#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/hud/WaypointManager.h"
@@ -14,14 +16,9 @@
 #include "platform/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace storytest {
@@ -141,32 +138,16 @@ constexpr const char* kCityScene = R"({
   ]
 })";
 
-class StoryTest : public ::testing::Test {
+class StoryTest : public testsupport::EngineTest {
 protected:
+    StoryTest() : EngineTest({.registrations = {RegisterGameTypes}, .inMemoryPrefs = true, .frameTime = kStepTime}) {}
+
     void SetUp() override {
-        RegisterGameTypes();
-        SceneManager::Install();
-        Debug::SetEchoToStderr(false);
-        Trace::SetSink([this](TraceKind kind, std::string_view text) {
-            if (kind == TraceKind::Error) errors.emplace_back(text);
-        });
-        Prefs::Use(PrefsStore::InMemory());
-        World::Current().BeginRun();
-        static std::atomic<int> counter{0};
-        root_ = std::filesystem::temp_directory_path() /
-                ("samcity-story-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(root_ / "scenes");
-        Write("build.json", R"({"scenes": ["City"]})");
-        Write("scenes/City.json", kCityScene);
+        EngineTest::SetUp();
+        content_.Write("build.json", R"({"scenes": ["City"]})");
+        content_.Write("scenes/City.json", kCityScene);
         std::string error;
-        ASSERT_TRUE(Content::Open(root_, error)) << error;
-    }
-    void TearDown() override {
-        World::Current().EndRun();
-        Trace::SetSink(nullptr);
-        Prefs::Use(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
+        ASSERT_TRUE(Content::Open(content_.path(), error)) << error;
     }
 
     // Loads the city and runs its first frame (the story resumes in Start).
@@ -174,21 +155,11 @@ protected:
         ASSERT_TRUE(SceneManager::LoadNow("City"));
         Step();
     }
-    static void Step(int n = 1) {
-        for (int i = 0; i < n; ++i) World::Current().Frame(0.02f);
-    }
-    static void Seconds(float s) { Step(static_cast<int>(s / 0.02f + 0.5f)); }
 
-    static GameObject& Obj(std::string_view id) {
-        GameObject* go = SceneManager::FindById(id);
-        if (!go) throw std::runtime_error("no object " + std::string(id));
-        return *go;
-    }
+    static GameObject& Obj(std::string_view id) { return testsupport::ObjectById(id); }
     template <class T>
     static T& Get(std::string_view id) {
-        Ref<T> c = Obj(id).GetComponent<T>();
-        if (!c) throw std::runtime_error("no such component on " + std::string(id));
-        return *c;
+        return testsupport::ComponentById<T>(id);
     }
     static Mission_Script& story() { return Get<Mission_Script>("story"); }
     static WaypointManager& hud() { return Get<WaypointManager>("hud"); }
@@ -209,15 +180,8 @@ protected:
     static void Enter(std::string_view id = "sam") { Enter(Obj(id)); }
     static void Leave(std::string_view id = "sam") { Leave(Obj(id)); }
 
-    void Write(const std::string& relative, std::string_view text) const {
-        std::ofstream out(root_ / relative, std::ios::binary | std::ios::trunc);
-        out << text;
-    }
-
-    std::vector<std::string> errors;  // error lines since SetUp
-
 private:
-    std::filesystem::path root_;
+    testsupport::TempFolder content_{"samcity-story"};
 };
 
 }  // namespace storytest
