@@ -5,6 +5,7 @@
 #include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputTracking.h"
 
 using namespace engine;
 
@@ -12,10 +13,14 @@ namespace {
 constexpr float kViewPitch = 14;  // degrees the camera looks down
 }
 
-// The device has no head tracker to re-centre (here and on U): only the gyroscope is switched on.
 void CameraScript::Awake() {
+    InputTracking::Recenter();
     ourDrone = GameObject::FindWithTag("Player");
     Input::gyro().enabled = true;
+}
+
+void CameraScript::Update() {
+    if (Input::GetKeyDown(KeyCode::U)) InputTracking::Recenter();
 }
 
 void CameraScript::FixedUpdate() {

@@ -75,6 +75,7 @@ public:
     bool touchSupported = false;  // the device's, set by the app layer; kept across runs
     bool simulateMouseWithTouches = true;
     Gyroscope gyro;
+    int trackingRecenters = 0;  // head-tracking re-centres asked for in this run (InputTracking.h)
 
     void RunStarted() override;
     void BeginFrame() override;

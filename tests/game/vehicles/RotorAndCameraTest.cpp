@@ -1,6 +1,7 @@
 #include "VehiclesTestSupport.h"
 
 #include "game/vehicles/CameraScript.h"
+#include "platform/input/InputTracking.h"
 #include "game/vehicles/ElisaScript.h"
 #include "game/vehicles/HeliMovementScript.h"
 #include "platform/input/Input.h"
@@ -97,6 +98,15 @@ protected:
 TEST_F(ChaseCameraTest, CreationFindsThePlayerAndSwitchesTheGyroOn) {
     EXPECT_EQ(camera->ourDrone.get(), drone);
     EXPECT_TRUE(Input::gyro().enabled);
+}
+
+TEST_F(ChaseCameraTest, HeadTrackingIsRecentredAtCreationAndOnU) {
+    EXPECT_EQ(InputTracking::recenterCount(), 1);
+    Hold({KeyCode::U});
+    Step(2);  // held: one press
+    Release({KeyCode::U});
+    Step(1);
+    EXPECT_EQ(InputTracking::recenterCount(), 2);
 }
 
 TEST_F(ChaseCameraTest, FollowsBehindAndLooksAlongTheHeading) {
