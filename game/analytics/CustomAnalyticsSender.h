@@ -5,7 +5,7 @@
 // the event is not logged.
 #include "game/analytics/AnalyticEventName.h"
 #include "game/analytics/CustomAnalyticsExtensions.h"
-#include "platform/analytics/Task.h"
+#include "platform/core/Task.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // Starts the analytics back-end: checks its dependencies and turns collection on once they are
 // available. After one successful start nothing is checked again in that application run.
-#include "platform/analytics/Task.h"
+#include "platform/core/Task.h"
 #include "platform/core/ClassState.h"
 
 namespace CustomAnalytics {

@@ -16,7 +16,7 @@
 // `dependency check: Missing`, `dependency check failed: WHAT`, `collection on`,
 // `event GetKey`, `event Score {level: 3, name: "Sam"}`, with ` (collection off: not recorded)`
 // after an event that was not accepted. Main thread only, except where a function says otherwise.
-#include "platform/analytics/Task.h"
+#include "platform/core/Task.h"
 
 #include <cstdint>
 #include <filesystem>

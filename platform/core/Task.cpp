@@ -1,4 +1,4 @@
-#include "platform/analytics/Task.h"
+#include "platform/core/Task.h"
 
 #include "platform/core/Debug.h"
 

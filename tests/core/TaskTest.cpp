@@ -1,12 +1,15 @@
-#include "AnalyticsTestSupport.h"
+// Tasks: asynchronous operations that resume on the main thread (Task.h).
+#include "CoreTestSupport.h"
 
-#include "platform/analytics/Task.h"
+#include "platform/core/Task.h"
 
 #include <stdexcept>
 #include <thread>
 
-namespace analyticstest {
+namespace coretest {
 namespace {
+
+using TaskTest = CoreTest;
 
 Task<int> Inner(TaskCompletion<int> source, bool fail) {
     const int v = co_await source;
@@ -28,7 +31,7 @@ Task<> Record(TaskCompletion<int> source, int* got, std::thread::id* on) {
     *on = std::this_thread::get_id();
 }
 
-TEST_F(AnalyticsTest, AWaitingTaskResumesOnTheMainThreadAtTheEndOfTheFrameAfterCompletion) {
+TEST_F(TaskTest, AWaitingTaskResumesOnTheMainThreadAtTheEndOfTheFrameAfterCompletion) {
     TaskCompletion<int> source;
     int got = 0;
     std::thread::id on;
@@ -51,7 +54,7 @@ TEST_F(AnalyticsTest, AWaitingTaskResumesOnTheMainThreadAtTheEndOfTheFrameAfterC
     EXPECT_EQ(got, 3);
 }
 
-TEST_F(AnalyticsTest, ResultsAndErrorsReachTheAwaitingTaskAndOnlyUnawaitedErrorsAreLogged) {
+TEST_F(TaskTest, ResultsAndErrorsReachTheAwaitingTaskAndOnlyUnawaitedErrorsAreLogged) {
     std::vector<std::string> log;
     TaskCompletion<int> a, b;
     Outer(a, false, &log);  // dropped at once: runs on by itself
@@ -72,7 +75,7 @@ TEST_F(AnalyticsTest, ResultsAndErrorsReachTheAwaitingTaskAndOnlyUnawaitedErrors
     EXPECT_EQ(Traced(TraceKind::Error), (std::vector<std::string>{"asynchronous operation failed: boom"}));
 }
 
-TEST_F(AnalyticsTest, CancelEndsTheWaitAtOnceEvenWhenAResultIsOnItsWay) {
+TEST_F(TaskTest, CancelEndsTheWaitAtOnceEvenWhenAResultIsOnItsWay) {
     std::vector<std::string> log;
     TaskCompletion<int> source;
     Outer(source, false, &log);
@@ -85,4 +88,4 @@ TEST_F(AnalyticsTest, CancelEndsTheWaitAtOnceEvenWhenAResultIsOnItsWay) {
 }
 
 }  // namespace
-}  // namespace analyticstest
+}  // namespace coretest
