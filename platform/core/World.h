@@ -115,8 +115,8 @@ public:
     template <class F>
     bool Guard(const Object* who, std::string_view callback, F&& f) {
         // A change the enclosing callback made before it led to this one (by activating an object,
-        // say) is its own, not this callback's.
-        NoticeTimeScale(guarded_);
+        // say) is its own, not this callback's. (At the top level the last callback's exit saw it.)
+        if (guarded_) NoticeTimeScale(guarded_);
         const Object* const outer = guarded_;
         guarded_ = who;
         bool ok = true;
