@@ -187,7 +187,6 @@ void Runner::CmdTimescale(const ScriptLine& line) {
     const double v = Number(line.words[1], "a time scale");
     if (v < 0) throw ScriptError("the time scale cannot be negative");
     Time::timeScale = static_cast<float>(v);
-    World::Current().NoticeTimeScale(nullptr);
 }
 
 void Runner::CmdPlace(const ScriptLine& line) {

@@ -150,7 +150,7 @@ std::string Typed::Show() const {
 
 Typed Evaluate(std::string_view expression, const std::vector<std::string>& log) {
     const std::string e(expression);
-    if (e == "time.scale") return Typed::Of(Time::timeScale);
+    if (e == "time.scale") return Typed::Of(static_cast<float>(Time::timeScale));
     if (e == "time.game") return Typed::Of(Time::time);
     if (e == "scene.active") return Typed::Of(SceneManager::GetActiveScene().name());
     if (e == "ads.banner") return Typed::Of(std::string(AdsSimulator::bannerShown() ? "shown" : "hidden"));

@@ -92,10 +92,9 @@ void World::BeginRun() {
     Time::deltaTime = Time::unscaledDeltaTime = Time::time = Time::fixedTime = 0;
     Time::unscaledTime = Time::realtimeSinceStartup = 0;
     Time::fixedDeltaTime = 0.02f;
-    Time::timeScale = 1;
+    Time::timeScale.Reset(1);
     Time::frameCount = 0;
     gameTime_ = unscaledTime_ = fixedAccumulator_ = fixedTime_ = 0;
-    observedTimeScale_ = 1;
     ClassStateRegistry::ResetAll();
     activeScene_ = &CreateScene("", -1);
     running_ = true;
@@ -318,9 +317,16 @@ void World::ReportFault(const Object* who, std::string_view callback, std::strin
     Debug::LogError(Who(who) + " in " + std::string(callback) + ": " + std::string(what));
 }
 
-void World::TimeScaleChanged(const Object* who) {
-    observedTimeScale_ = Time::timeScale;
-    if (Trace::Active()) Trace::Emit(TraceKind::Time, "time scale " + FormatNumber(Time::timeScale) + " (" + Who(who) + ")");
+void World::TimeScaleChanged() {
+    if (Trace::Active())
+        Trace::Emit(TraceKind::Time, "time scale " + FormatNumber(static_cast<float>(Time::timeScale)) + " (" + Who(guarded_) + ")");
+}
+
+TimeScale& TimeScale::operator=(float value) {
+    if (value == value_) return *this;
+    value_ = value;
+    World::Current().TimeScaleChanged();
+    return *this;
 }
 
 // ---- scenes -------------------------------------------------------------------------------------

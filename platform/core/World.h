@@ -114,9 +114,7 @@ public:
     // Runs f under the engine's error containment; false when it threw.
     template <class F>
     bool Guard(const Object* who, std::string_view callback, F&& f) {
-        // A change the enclosing callback made before it led to this one (by activating an object,
-        // say) is its own, not this callback's. (At the top level the last callback's exit saw it.)
-        if (guarded_) NoticeTimeScale(guarded_);
+        // Whose callback runs, for messages made meanwhile (a time-scale change names it).
         const Object* const outer = guarded_;
         guarded_ = who;
         bool ok = true;
@@ -133,13 +131,10 @@ public:
             ok = false;
         }
         guarded_ = outer;
-        NoticeTimeScale(who);
         return ok;
     }
-    // Emits a trace line when the time scale differs from the last one seen, naming who changed it.
-    void NoticeTimeScale(const Object* who) {
-        if (Time::timeScale != observedTimeScale_) TimeScaleChanged(who);
-    }
+    // The transcript line of a time-scale change, naming the callback running now (none: the engine).
+    void TimeScaleChanged();
     // Thread-safe: f runs on the main thread at the end of the current or next frame.
     void Post(std::function<void()> f);
 
@@ -163,7 +158,6 @@ private:
     bool StartForFrame(Component& c);
     // Sets the object's activeInHierarchy, its components' copy of it, and makes its tag's answer stale.
     void SetActiveInHierarchy(GameObject& go, bool on);
-    void TimeScaleChanged(const Object* who);
     template <class F>
     void ForEachReady(int slot, const char* callback, F&& call);
     void Track(Component& c);               // appends c to components_ and the lists below
@@ -231,7 +225,6 @@ private:
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
     double gameTime_ = 0, unscaledTime_ = 0, fixedAccumulator_ = 0, fixedTime_ = 0;
-    float observedTimeScale_ = 1;
     const Object* guarded_ = nullptr;  // whose callback runs now, for the time-scale trace
 };
 
