@@ -227,8 +227,7 @@ void Runner::CmdCall(const ScriptLine& line) {
 void Runner::CmdSet(const ScriptLine& line) {
     Arity(line, 2, 2);
     Member m = ParseMember(line.words[1], "OBJ:Type.field");
-    const FieldInfo* f = m.component->type()->FindField(m.name);
-    if (!f) f = m.component->type()->FindClassField(m.name);
+    const FieldInfo* f = m.component->type()->FindAnyField(m.name);
     if (!f) {
         std::vector<std::string> names;
         for (const FieldInfo* fi : m.component->type()->AllFields()) names.push_back(fi->name);

@@ -100,8 +100,7 @@ Typed ComponentField(std::string_view address, std::string_view path) {
     };
     const size_t nameEnd = rest.find_first_of(".[");
     const std::string_view first = rest.substr(0, nameEnd);
-    const FieldInfo* f = c.type()->FindField(first);
-    f = take(first, f ? f : c.type()->FindClassField(first));
+    const FieldInfo* f = take(first, c.type()->FindAnyField(first));
     value = f->address(static_cast<Object*>(&c));
     rest = nameEnd == std::string_view::npos ? std::string_view() : rest.substr(nameEnd);
     while (!rest.empty()) {
@@ -124,8 +123,7 @@ Typed ComponentField(std::string_view address, std::string_view path) {
                 Object* target = static_cast<const RefBase*>(value)->object();
                 if (!target) throw ScriptError(std::string(path) + ": the reference before ." + std::string(member) + " is empty");
                 if (!target->type()) throw ScriptError(std::string(member) + ": " + type->name + " has no readable fields");
-                const FieldInfo* m = target->type()->FindField(member);
-                if (!m) m = target->type()->FindClassField(member);
+                const FieldInfo* m = target->type()->FindAnyField(member);
                 if (!m) throw ScriptError(std::string(member) + " is not a field of " + target->type()->name);
                 type = m->type;
                 value = m->address(static_cast<void*>(target));

@@ -183,15 +183,24 @@ std::vector<Ref<GameObject>> TagWorld() {
     return tagged;
 }
 
+// One frame's finds: kFindsPerFrame answers of `find`; how many each found.
+template <class Find>
+size_t FindsOfAFrame(Find&& find) {
+    size_t found = 0;
+    for (int i = 0; i < kFindsPerFrame; ++i) {
+        auto all = find();
+        found = all.size();
+        benchmark::DoNotOptimize(all.data());
+    }
+    return found;
+}
+
+std::vector<Ref<GameObject>> FindPedestrians() { return GameObject::FindGameObjectsWithTag("Pedestrian"); }
+
 void BM_FindGameObjectsWithTag(benchmark::State& state) {
     TagWorld();
     size_t found = 0;
-    for (auto _ : state)
-        for (int i = 0; i < kFindsPerFrame; ++i) {
-            std::vector<Ref<GameObject>> all = GameObject::FindGameObjectsWithTag("Pedestrian");
-            found = all.size();
-            benchmark::DoNotOptimize(all.data());
-        }
+    for (auto _ : state) found = FindsOfAFrame(FindPedestrians);
     state.counters["found"] = static_cast<double>(found);
     World::Current().EndRun();
 }
@@ -205,11 +214,7 @@ void BM_FindGameObjectsWithTag_OneChangePerFrame(benchmark::State& state) {
     for (auto _ : state) {
         tagged[tagged.size() / 2]->SetActive(on);
         on = !on;
-        for (int i = 0; i < kFindsPerFrame; ++i) {
-            std::vector<Ref<GameObject>> all = GameObject::FindGameObjectsWithTag("Pedestrian");
-            found = all.size();
-            benchmark::DoNotOptimize(all.data());
-        }
+        found = FindsOfAFrame(FindPedestrians);
     }
     state.counters["found"] = static_cast<double>(found);
     World::Current().EndRun();
@@ -220,12 +225,7 @@ BENCHMARK(BM_FindGameObjectsWithTag_OneChangePerFrame)->Unit(benchmark::kMicrose
 void BM_FindByTag_CopyPrebuiltVector(benchmark::State& state) {
     const std::vector<Ref<GameObject>> tagged = TagWorld();
     size_t found = 0;
-    for (auto _ : state)
-        for (int i = 0; i < kFindsPerFrame; ++i) {
-            std::vector<Ref<GameObject>> all = tagged;
-            found = all.size();
-            benchmark::DoNotOptimize(all.data());
-        }
+    for (auto _ : state) found = FindsOfAFrame([&] { return tagged; });
     state.counters["found"] = static_cast<double>(found);
     World::Current().EndRun();
 }
@@ -235,11 +235,7 @@ BENCHMARK(BM_FindByTag_CopyPrebuiltVector)->Unit(benchmark::kMicrosecond);
 void BM_FindByTag_CopyPrebuiltPointers(benchmark::State& state) {
     std::vector<GameObject*> tagged;
     for (const Ref<GameObject>& go : TagWorld()) tagged.push_back(go.get());
-    for (auto _ : state)
-        for (int i = 0; i < kFindsPerFrame; ++i) {
-            std::vector<GameObject*> all = tagged;
-            benchmark::DoNotOptimize(all.data());
-        }
+    for (auto _ : state) FindsOfAFrame([&] { return tagged; });
     World::Current().EndRun();
 }
 BENCHMARK(BM_FindByTag_CopyPrebuiltPointers)->Unit(benchmark::kMicrosecond);

@@ -176,7 +176,9 @@ void BM_PhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
 
-void BM_HandSweepAndPrune(benchmark::State& state) {
+// The hand sweep over the same boxes; with `readTimed` false the boxes are read outside the timing,
+// to show the sweep alone.
+void HandSweepAndPrune(benchmark::State& state, bool readTimed) {
     City& city = TheCity();
     std::vector<Box> boxes = AllBoxes(city);
     SortAndSweep(boxes);
@@ -184,33 +186,24 @@ void BM_HandSweepAndPrune(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         city.Move();
+        if (!readTimed) ReadBoxes(city, boxes);
         state.ResumeTiming();
-        ReadBoxes(city, boxes);
+        if (readTimed) ReadBoxes(city, boxes);
         pairs = SortAndSweep(boxes);
         benchmark::DoNotOptimize(pairs);
     }
     state.counters["box_pairs"] = static_cast<double>(pairs);
 }
+void BM_HandSweepAndPrune(benchmark::State& state) { HandSweepAndPrune(state, true); }
 BENCHMARK(BM_HandSweepAndPrune)->Unit(benchmark::kMicrosecond);
-
-void BM_HandSweepAndPrune_BoxesReadBefore(benchmark::State& state) {
-    City& city = TheCity();
-    std::vector<Box> boxes = AllBoxes(city);
-    SortAndSweep(boxes);
-    long pairs = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        city.Move();
-        ReadBoxes(city, boxes);
-        state.ResumeTiming();
-        pairs = SortAndSweep(boxes);
-        benchmark::DoNotOptimize(pairs);
-    }
-    state.counters["box_pairs"] = static_cast<double>(pairs);
-}
+void BM_HandSweepAndPrune_BoxesReadBefore(benchmark::State& state) { HandSweepAndPrune(state, false); }
 BENCHMARK(BM_HandSweepAndPrune_BoxesReadBefore)->Unit(benchmark::kMicrosecond);
 
-void BM_AllPairs(benchmark::State& state) {
+// Testing all pairs. `triggerFirst`: a pair of two solids is skipped before its boxes are read (the
+// strongest all-pairs loop); otherwise every pair's boxes are tested, as the textbook search does,
+// and the trigger rule is applied to the overlaps found.
+template <bool triggerFirst>
+void AllPairs(benchmark::State& state) {
     City& city = TheCity();
     std::vector<Box> boxes = AllBoxes(city);
     long pairs = 0;
@@ -225,43 +218,19 @@ void BM_AllPairs(benchmark::State& state) {
             const Box& a = boxes[i];
             for (size_t j = i + 1; j < n; ++j) {
                 const Box& b = boxes[j];
-                if (!(a.trigger || b.trigger)) continue;
-                pairs += (a.min.x <= b.max.x) & (b.min.x <= a.max.x) & (a.min.y <= b.max.y) & (b.min.y <= a.max.y) &
-                         (a.min.z <= b.max.z) & (b.min.z <= a.max.z);
-            }
-        }
-        benchmark::DoNotOptimize(pairs);
-    }
-    state.counters["box_pairs"] = static_cast<double>(pairs);
-}
-BENCHMARK(BM_AllPairs)->Unit(benchmark::kMillisecond);
-
-// The textbook all-pairs search: every pair's boxes are tested, trigger or not, and the trigger rule
-// is applied to the overlaps found.
-void BM_AllPairsEveryBox(benchmark::State& state) {
-    City& city = TheCity();
-    std::vector<Box> boxes = AllBoxes(city);
-    long pairs = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        city.Move();
-        state.ResumeTiming();
-        ReadBoxes(city, boxes);
-        pairs = 0;
-        const size_t n = boxes.size();
-        for (size_t i = 0; i < n; ++i) {
-            const Box& a = boxes[i];
-            for (size_t j = i + 1; j < n; ++j) {
-                const Box& b = boxes[j];
+                if (triggerFirst && !(a.trigger || b.trigger)) continue;
                 const bool overlap = (a.min.x <= b.max.x) & (b.min.x <= a.max.x) & (a.min.y <= b.max.y) &
                                      (b.min.y <= a.max.y) & (a.min.z <= b.max.z) & (b.min.z <= a.max.z);
-                if (overlap && (a.trigger || b.trigger)) ++pairs;
+                pairs += overlap && (triggerFirst || a.trigger || b.trigger);
             }
         }
         benchmark::DoNotOptimize(pairs);
     }
     state.counters["box_pairs"] = static_cast<double>(pairs);
 }
+void BM_AllPairs(benchmark::State& state) { AllPairs<true>(state); }
+BENCHMARK(BM_AllPairs)->Unit(benchmark::kMillisecond);
+void BM_AllPairsEveryBox(benchmark::State& state) { AllPairs<false>(state); }
 BENCHMARK(BM_AllPairsEveryBox)->Unit(benchmark::kMillisecond);
 
 }  // namespace

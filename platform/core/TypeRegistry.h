@@ -72,6 +72,11 @@ public:
     const FieldInfo* FindField(std::string_view n) const;
     const OperationInfo* FindOperation(std::string_view n) const;
     const FieldInfo* FindClassField(std::string_view n) const;
+    // What a script may read or set by name: an instance field, else a class-wide one.
+    const FieldInfo* FindAnyField(std::string_view n) const {
+        const FieldInfo* f = FindField(n);
+        return f ? f : FindClassField(n);
+    }
     // Base fields first, each in registration order.
     std::vector<const FieldInfo*> AllFields() const;
 };
