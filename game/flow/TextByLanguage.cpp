@@ -1,6 +1,6 @@
-#include "game/framework/TextByLanguage.h"
+#include "game/flow/TextByLanguage.h"
 
-#include "game/framework/LanguageInitializer.h"
+#include "game/flow/LanguageInitializer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/Text.h"

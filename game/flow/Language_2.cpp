@@ -1,4 +1,4 @@
-#include "game/framework/Language_2.h"
+#include "game/flow/Language_2.h"
 
 #include "game/ads/AdsSystem.h"
 #include "platform/core/TypeRegistry.h"

@@ -1,9 +1,9 @@
 // Localized texts: the table of TextByLanguage against the run's current language, and the
 // initialiser's choice from the device.
-#include "FrameworkTestSupport.h"
+#include "tests/game/framework/FrameworkTestSupport.h"
 
-#include "game/framework/LanguageInitializer.h"
-#include "game/framework/TextByLanguage.h"
+#include "game/flow/LanguageInitializer.h"
+#include "game/flow/TextByLanguage.h"
 #include "platform/app/Device.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Text.h"

@@ -1,4 +1,4 @@
-#include "game/framework/LanguageInitializer.h"
+#include "game/flow/LanguageInitializer.h"
 
 #include "game/analytics/CustomAnalyticsService.h"
 #include "platform/app/Device.h"

@@ -2,7 +2,7 @@
 // LanguageInitializer: at creation, sets the run's current language from the device's system
 // language (Russian gives Russian, any other English), stores it through `language`, and starts the
 // analytics service.
-#include "game/framework/Language.h"
+#include "game/flow/Language.h"
 #include "game/framework/RegisteredLanguages.h"
 #include "platform/core/ClassState.h"
 #include "platform/core/Component.h"

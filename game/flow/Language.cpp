@@ -1,4 +1,4 @@
-#include "game/framework/Language.h"
+#include "game/flow/Language.h"
 
 #include "platform/core/TypeRegistry.h"
 #include "platform/prefs/Prefs.h"
