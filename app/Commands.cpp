@@ -277,12 +277,15 @@ void Runner::CmdPrint(const ScriptLine& line) {
 void Runner::CmdExpect(const ScriptLine& line) {
     Arity(line, 3, 3);
     const Typed actual = Evaluate(line.words[1], transcript_.log());
-    if (Check(actual, line.words[2], line.words[3])) return;
-    ++failures_;
+    if (Check(actual, line.words[2], line.words[3])) {
+        // The script expects these lines: an error among them does not fail it.
+        if (line.words[1] == "log" && line.words[2] == "contains") transcript_.Acknowledge(Unquote(line.words[3]));
+        return;
+    }
     std::string shown = actual.Show();
     if (line.words[1] == "log") shown = "the log (" + std::to_string(transcript_.log().size()) + " lines)";
-    transcript_.Failure(line.Where() + ": expect " + line.words[1] + " " + line.words[2] + " " + line.words[3] +
-                        ": expected " + line.words[2] + " " + line.words[3] + ", actual " + shown);
+    Fail(line.Where() + ": expect " + line.words[1] + " " + line.words[2] + " " + line.words[3] + ": expected " +
+         line.words[2] + " " + line.words[3] + ", actual " + shown);
 }
 
 void Runner::CmdDevice(const ScriptLine& line) {

@@ -3,12 +3,19 @@
 // line (see Commands.cpp for the table of commands and what each does).
 //
 // Each script runs in a new application run; one that does not begin with `launch` loads no scene
-// until its first `load`. Exit codes: 0 when every script ran and every expectation held, 1 when an
-// expectation failed, 2 for bad usage, a bad script line or bad content.
+// until its first `load`. A script starts from the settings of the content (device, ad SDK,
+// analytics back-end) with its counters at zero; with `fresh` it also gets a new empty save folder,
+// else the scripts of one runner share the save folder in order.
+//
+// A script's exit code: 0 when it ran and every expectation held, 1 when an expectation (or the
+// transcript check) failed, 2 for a bad line, a time-out, or an error line written while it ran
+// that no `expect log contains` of the script matched.
 #include "app/ScriptLine.h"
+#include "app/Settings.h"
 #include "app/Transcript.h"
 #include "platform/app/Device.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
@@ -21,10 +28,19 @@ namespace samcity {
 struct RunnerOptions {
     std::filesystem::path content;
     std::optional<std::filesystem::path> save;  // unset: the default save folder
-    bool fresh = false;                         // a new empty save folder for the whole run
+    bool fresh = false;                         // a new empty save folder for each script
     std::optional<uint64_t> seed;               // unset: chosen from the clock, and shown
     bool quiet = false;
     std::optional<std::string> language;        // the device's system language
+    double timeout = 0;                         // wall-clock seconds a script may take; 0: no limit
+};
+
+// What became of one script.
+struct ScriptResult {
+    std::string name;
+    int code = 0;
+    std::vector<std::string> failures;  // the FAIL lines, without the FAIL
+    double seconds = 0;
 };
 
 class Runner {
@@ -32,10 +48,17 @@ public:
     Runner(RunnerOptions options, std::ostream& out);
     ~Runner();
 
-    // Opens the content and the save folder; 0, or 2 with a message on stderr.
+    // Opens the content and reads its settings; 0, or 2 with a message on stderr.
     int Open();
+    // Runs one script read from `in`; `expected`, when given, holds transcript lines that must
+    // appear in order (one text per line; `#` lines and blank lines are skipped).
+    ScriptResult RunScript(const std::string& name, std::istream& in,
+                           const std::filesystem::path* expected = nullptr);
+    // Runs script files in order and prints the summary; the worst exit code.
     int RunScripts(const std::vector<std::filesystem::path>& scripts);
     int Play(std::istream& in, bool interactive);
+    uint64_t seed() const { return seed_; }
+    const RunnerOptions& options() const { return options_; }
 
     // The commands (Commands.cpp).
     void Execute(const ScriptLine& line);
@@ -44,6 +67,8 @@ public:
 private:
     friend struct CommandTable;
     void RunScriptLines(const std::string& name, std::istream& in);
+    bool UseSaveFolder(std::string& error);
+    void StartScriptState();
     void BeginScriptRun();
     void EndRun();
     void RunFrames(int count);
@@ -51,6 +76,8 @@ private:
     // time scale is 0).
     void RunPhysicsSteps(int steps);
     void Launch();
+    void CheckDeadline();
+    void Fail(std::string text);
 
     void CmdLaunch(const ScriptLine&);
     void CmdRestart(const ScriptLine&);
@@ -86,12 +113,20 @@ private:
     RunnerOptions options_;
     std::ostream& out_;
     Transcript transcript_;
+    Settings settings_;
     std::filesystem::path saveFolder_;
     bool ownsSaveFolder_ = false;
     uint64_t seed_ = 0;
     engine::DeviceSettings device_;
     float dt_ = 1.f / 60;
-    int failures_ = 0;
+    ScriptResult* result_ = nullptr;  // the script running, if any
+    std::optional<std::chrono::steady_clock::time_point> deadline_;
 };
+
+// The closing summary of scripts run: `N passed, N failed` alone on a line, then one line per
+// failing script with its exit code and the seed that replays it.
+void PrintSummary(std::ostream& out, const std::vector<ScriptResult>& results, uint64_t seed);
+// The worst exit code of the results (2 over 1 over 0).
+int ExitCode(const std::vector<ScriptResult>& results);
 
 }  // namespace samcity

@@ -21,7 +21,7 @@ namespace {
 void AddSessionOptions(CLI::App& cmd, samcity::RunnerOptions& o) {
     cmd.add_option("--content", o.content, "the content folder")->check(CLI::ExistingDirectory);
     auto* save = cmd.add_option("--save", o.save, "the save folder (default $XDG_DATA_HOME/samcity)");
-    cmd.add_flag("--fresh", o.fresh, "a new empty save folder: a new installation")->excludes(save);
+    cmd.add_flag("--fresh", o.fresh, "a new empty save folder (a new installation) for each script")->excludes(save);
     cmd.add_option("--seed", o.seed, "the random seed (default: from the clock, shown in the transcript)");
 }
 

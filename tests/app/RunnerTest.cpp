@@ -1,5 +1,6 @@
 // The runner played in-process on a small content folder written by each test.
 #include "app/Runner.h"
+#include "platform/analytics/Analytics.h"
 #include "platform/app/Application.h"
 #include "platform/core/Component.h"
 #include "platform/core/ClassState.h"
@@ -34,6 +35,8 @@ public:
         ++count;
         total = total + 1;
     }
+    void Touch() { count += static_cast<int>(target->name.size()); }
+    void Send() { Analytics::LogEvent("probe"); }
 
 protected:
     void Awake() override { language = std::string(SystemLanguageName(Application::systemLanguage())); }
@@ -60,7 +63,9 @@ void RegisterProbe() {
         .Field("enables", &Probe::enables)
         .ClassField("total", Probe::total)
         .ClassConstant("KEY", Probe::kKey)
-        .Operation("Bump", &Probe::Bump);
+        .Operation("Bump", &Probe::Bump)
+        .Operation("Touch", &Probe::Touch)
+        .Operation("Send", &Probe::Send);
 }
 
 class RunnerTest : public ::testing::Test {
@@ -90,7 +95,16 @@ protected:
 
     // Runs one script; returns the exit code and leaves the output in out_.
     int Run(const std::string& script, bool quiet = true, bool fresh = true) {
-        Write("script.samcity", script);
+        return RunAll({script}, quiet, fresh);
+    }
+    // Runs scripts 0.samcity, 1.samcity, ... in one runner.
+    int RunAll(const std::vector<std::string>& scripts, bool quiet = true, bool fresh = true) {
+        std::vector<fs::path> paths;
+        for (size_t i = 0; i < scripts.size(); ++i) {
+            const std::string name = scripts.size() == 1 ? "script.samcity" : std::to_string(i) + ".samcity";
+            Write(name, scripts[i]);
+            paths.push_back(root_ / name);
+        }
         RunnerOptions o;
         o.content = root_ / "content";
         o.fresh = fresh;
@@ -100,7 +114,7 @@ protected:
         out_.str("");
         Runner runner(o, out_);
         if (int code = runner.Open()) return code;
-        return runner.RunScripts({root_ / "script.samcity"});
+        return runner.RunScripts(paths);
     }
 
     fs::path root_;
@@ -268,17 +282,71 @@ TEST_F(RunnerTest, TranscriptShowsGameTimeAndWhatTheGameDid) {
     EXPECT_NE(out.find("[    0.500] print: #probe:Probe.count = 0"), std::string::npos) << out;
 }
 
-TEST_F(RunnerTest, QuietPrintsOnlyPrintAndFailures) {
+TEST_F(RunnerTest, QuietPrintsOnlyPrintFailuresAndTheSummary) {
     ASSERT_EQ(Run("launch\nprefs set int \"a\" 1\nprint prefs.int.a\nexpect prefs.int.a == 2\n"), 1);
+    const std::string script = (root_ / "script.samcity").string();
+    EXPECT_EQ(out_.str(), "== " + script + "\n"
+                          "prefs.int.a = 1\n" +
+                          "FAIL " + script + ":4: expect prefs.int.a == 2: expected == 2, actual 1\n"
+                          "0 passed, 1 failed\n"
+                          "FAILED " + script + ": exit 1, seed 1\n");
+    // A quiet script that passes shows only the summary.
+    ASSERT_EQ(Run("launch\n"), 0);
+    EXPECT_EQ(out_.str(), "1 passed, 0 failed\n");
+}
+
+// Content that breaks during a run (here a reference emptied under a component) must not pass CI:
+// every error line fails the script, unless the script says it expects it.
+TEST_F(RunnerTest, AnErrorLineFailsTheScriptUnlessALogExpectationMatchedIt) {
+    const std::string fault = "launch\nset #probe:Probe.target none\ncall #probe:Probe.Touch\n";
+    struct Case {
+        std::string tail;
+        int code;
+    } cases[] = {
+        {"", 2},
+        {"expect log contains \"missing reference\"\n", 0},
+        {"expect log contains \"Probe on 'Probe'\"\n", 0},
+        {"expect log contains \"something else\"\n", 2},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(fault + c.tail), c.code) << c.tail << out_.str();
+        if (c.code == 2) {
+            EXPECT_NE(out_.str().find("error line written while the script ran (no `expect log contains` matched it): "
+                                      "Probe on 'Probe' in Touch: missing reference 'target'"),
+                      std::string::npos)
+                << out_.str();
+        }
+    }
+    // An expectation met before the error does not cover it.
+    EXPECT_EQ(Run("launch\ncall #probe:Probe.Bump\nexpect log contains \"\"\n" + fault.substr(7)), 2) << out_.str();
+}
+
+TEST_F(RunnerTest, ScriptsOfOneRunStartFreshUnlessTheyShareASaveFolder) {
+    const std::vector<std::string> scripts = {
+        "launch\nprefs set int \"k\" 1\ncall #probe:Probe.Send\ndevice language Russian\n"
+        "expect analytics.count.probe == 1\n",
+        "launch\nexpect analytics.count.probe == 0\nexpect #probe:Probe.language == \"English\"\n"
+        "expect prefs.has.k == false\n",
+    };
+    EXPECT_EQ(RunAll(scripts), 0) << out_.str();
+    EXPECT_NE(out_.str().find("2 passed, 0 failed\n"), std::string::npos) << out_.str();
+    // --save DIR hands the stored state on to the next script, and nothing else.
+    EXPECT_EQ(RunAll({scripts[0], "launch\nexpect analytics.count.probe == 0\nexpect prefs.int.k == 1\n"}, true, false), 0)
+        << out_.str();
+}
+
+TEST_F(RunnerTest, EveryScriptRunsAndTheSummaryNamesTheFailingOnes) {
+    EXPECT_EQ(RunAll({"launch\nfly\n", "launch\nexpect #probe:Probe.count == 1\n", "launch\n"}, false), 2);
     const std::string out = out_.str();
-    EXPECT_EQ(out.substr(0, out.find("FAIL ")), "prefs.int.a = 1\n");
-    const std::string failure = "script.samcity:4: expect prefs.int.a == 2: expected == 2, actual 1\n";
-    EXPECT_EQ(out.substr(out.size() - failure.size()), failure) << out;
-    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2) << out;
+    for (int i = 0; i < 3; ++i) EXPECT_NE(out.find("== " + (root_ / (std::to_string(i) + ".samcity")).string() + "\n"), std::string::npos) << out;
+    const std::string summary = "1 passed, 2 failed\nFAILED " + (root_ / "0.samcity").string() + ": exit 2, seed 1\nFAILED " +
+                                (root_ / "1.samcity").string() + ": exit 1, seed 1\n";
+    EXPECT_EQ(out.substr(out.size() - summary.size()), summary) << out;
 }
 
 TEST_F(RunnerTest, LogCollectsConsoleLines) {
     EXPECT_EQ(Run("launch\ncall #probe:Probe.Bump\nload \"Nowhere\"\n"), 2);
+    EXPECT_NE(out_.str().find("LoadScene: no scene named \"Nowhere\""), std::string::npos) << out_.str();
     EXPECT_EQ(Run("launch\nexpect log contains \"\"\n"), 0);
 }
 
