@@ -157,8 +157,10 @@ template <class R>
 class RecordBuilder {
 public:
     explicit RecordBuilder(RecordInfo& info) : info_(info) {}
-    template <class M>
-    RecordBuilder& Field(std::string name, M R::*member) {
+    // A member of R or of a base record R derives from.
+    template <class M, class C>
+        requires std::is_base_of_v<C, R>
+    RecordBuilder& Field(std::string name, M C::*member) {
         info_.fields.push_back({std::move(name), &TypeOf<M>(),
                                 [member](void* owner) -> void* { return &(static_cast<R*>(owner)->*member); }, {}});
         return *this;
