@@ -16,7 +16,8 @@ void RegisterLoaderTypes() {
         .Field("minimumSeconds", &SceneLoader::minimumSeconds)
         .Field("screen", &SceneLoader::screen)
         .Field("loading", &SceneLoader::loading_)
-        .Field("sceneName", &SceneLoader::sceneName_);
+        .Field("sceneName", &SceneLoader::sceneName_)
+        .Operation("LoadScene", &SceneLoader::LoadScene);
 }
 
 }  // namespace engine

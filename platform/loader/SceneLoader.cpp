@@ -6,13 +6,13 @@
 
 namespace engine {
 
-void SceneLoader::LoadScene(std::string_view name) {
+void SceneLoader::LoadScene(const std::string& name) {
     if (loading_) {
-        Debug::Log("SceneLoader: already loading \"" + sceneName_ + "\"; \"" + std::string(name) + "\" ignored");
+        Debug::Log("SceneLoader: already loading \"" + sceneName_ + "\"; \"" + name + "\" ignored");
         return;
     }
     loading_ = true;
-    sceneName_ = std::string(name);
+    sceneName_ = name;
     if (screen) screen->SetActive(true);
     auto operation = SceneManager::LoadSceneAsync(name);
     operation->allowSceneActivation = false;

@@ -4,7 +4,7 @@
 // lets it activate once it has loaded and at least `minimumSeconds` of real time have passed since
 // the request, so a fast load still shows the screen for a moment. A second request while one is
 // under way is ignored with a log line. A bad scene name leaves the screen up and logs the error of
-// the scene manager.
+// the scene manager. Scenes bind it to buttons as "@id:SceneLoader.LoadScene(\"Scene\")".
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 #include "platform/scene/SceneManager.h"
@@ -19,7 +19,7 @@ public:
     float minimumSeconds = 0.5f;
     Ref<GameObject> screen;
 
-    void LoadScene(std::string_view name);
+    void LoadScene(const std::string& name);
     bool loading() const { return loading_; }
     const std::string& sceneName() const { return sceneName_; }
 
