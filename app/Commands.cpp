@@ -56,6 +56,7 @@ struct CommandTable {
             {"speed", "speed CAR V", "set the speed value the car controller reports for CAR", &Runner::CmdSpeed},
             {"ads", "ads ready on|off | ads close | ads init", "the simulated ad SDK: interstitial readiness, close the interstitial on screen, report initialisation", &Runner::CmdAds},
             {"analytics", "analytics available | analytics status NAME", "the simulated analytics back-end's dependency status", &Runner::CmdAnalytics},
+            {"review", "review ok | review error NAME | review launch error NAME", "the simulated review service's next steps: both succeed, both fail with NAME (so the request fails), or the request succeeds and the launch fails", &Runner::CmdReview},
             {"device", "device language L | device memory MB | device touch on|off", "the simulated device (takes effect at the next launch)", &Runner::CmdDevice},
             {"quit", "quit", "quit the application", &Runner::CmdQuit},
             {"help", "help [COMMAND]", "the commands, or one command", &Runner::CmdHelp},
@@ -135,7 +136,7 @@ std::string Runner::Help(std::string_view name) {
                "  OBJ:Type.field, prefs.int|float|string|has.KEY, time.scale, time.game, scene.active,\n"
                "  scene.loaded.NAME, log, count.tag.TAG, OBJ:Animator.state, OBJ:Animator.bool.NAME,\n"
                "  OBJ:Animator.float.NAME, hud.marker.N.hidden, ads.banner, ads.interstitials, ads.requests,\n"
-               "  analytics.count.NAME (the counts run from the runner's start, across restarts)\n";
+               "  analytics.count.NAME, review.requests (the counts run from the runner's start, across restarts)\n";
     return out;
 }
 

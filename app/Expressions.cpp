@@ -4,6 +4,7 @@
 #include "app/ScriptLine.h"
 #include "platform/ads/AdsSimulator.h"
 #include "platform/analytics/Analytics.h"
+#include "platform/review/Review.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -154,6 +155,7 @@ Typed Evaluate(std::string_view expression, const std::vector<std::string>& log)
     if (e == "ads.banner") return Typed::Of(std::string(AdsSimulator::bannerShown() ? "shown" : "hidden"));
     if (e == "ads.interstitials") return Typed::Of(AdsSimulator::interstitialsShown());
     if (e == "ads.requests") return Typed::Of(AdsSimulator::interstitialRequests());
+    if (e == "review.requests") return Typed::Of(ReviewService::requests());
     if (e == "log") {
         std::string all;
         for (const auto& line : log) all += line + "\n";

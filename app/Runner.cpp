@@ -93,6 +93,8 @@ void Runner::StartScriptState() {
     Analytics::Reset();
     Analytics::SetDependencyStatus(settings_.analyticsStatus);
     Analytics::SetSaveFolder(saveFolder_);
+    ReviewService::Reset();
+    ReviewService::SetOutcome(settings_.reviewRequest, settings_.reviewLaunch);
 }
 
 ScriptResult Runner::RunScript(const std::string& name, std::istream& in, const std::filesystem::path* expected) {

@@ -101,6 +101,7 @@ private:
     void CmdSpeed(const ScriptLine&);
     void CmdAds(const ScriptLine&);
     void CmdAnalytics(const ScriptLine&);
+    void CmdReview(const ScriptLine&);
     void CmdCall(const ScriptLine&);
     void CmdSet(const ScriptLine&);
     void CmdPrefs(const ScriptLine&);

@@ -1,11 +1,12 @@
-// The commands that play the simulated car controller and SDKs: driving, the ad SDK and the
-// analytics back-end.
+// The commands that play the simulated car controller and SDKs: driving, the ad SDK, the
+// analytics back-end and the review service.
 #include "app/Addressing.h"
 #include "app/CommandArgs.h"
 #include "app/Runner.h"
 #include "platform/ads/AdsSimulator.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/cars/Driving.h"
+#include "platform/review/Review.h"
 
 namespace samcity {
 using namespace engine;
@@ -51,6 +52,23 @@ void Runner::CmdAnalytics(const ScriptLine& line) {
         return;
     }
     UsageError("analytics");
+}
+
+void Runner::CmdReview(const ScriptLine& line) {
+    const auto& w = line.words;
+    auto code = [](const std::string& word) {
+        const auto parsed = ParseReviewErrorCode(Unquote(word));
+        if (!parsed) throw ScriptError("unknown review error " + Unquote(word) + " (" + ReviewErrorCodeNames() + ")");
+        return *parsed;
+    };
+    if (w.size() == 2 && w[1] == "ok") return ReviewService::SetOutcome(ReviewErrorCode::NoError, ReviewErrorCode::NoError);
+    if (w.size() == 3 && w[1] == "error") {
+        const ReviewErrorCode error = code(w[2]);
+        return ReviewService::SetOutcome(error, error);
+    }
+    if (w.size() == 4 && w[1] == "launch" && w[2] == "error")
+        return ReviewService::SetOutcome(ReviewErrorCode::NoError, code(w[3]));
+    UsageError("review");
 }
 
 }  // namespace samcity

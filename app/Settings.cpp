@@ -72,13 +72,25 @@ bool ReadAnalytics(const Value& root, DependencyStatus& status, std::string& err
     });
 }
 
+bool ReadReview(const Value& root, Settings& settings, std::string& error) {
+    Section s(root.Find("review"), "review", error);
+    auto code = [](ReviewErrorCode& out) {
+        return [&out](const Value& v) {
+            auto parsed = v.IsString() ? ParseReviewErrorCode(v.AsString()) : std::nullopt;
+            return parsed && ((out = *parsed), true);
+        };
+    };
+    return s.Key("requestError", "one of " + ReviewErrorCodeNames(), code(settings.reviewRequest)) &&
+           s.Key("launchError", "one of " + ReviewErrorCodeNames(), code(settings.reviewLaunch));
+}
+
 }  // namespace
 
 bool ReadSettings(Settings& settings, std::string& error) {
     auto root = Content::ReadSettings(error);
     if (!root) return false;
     return ReadDevice(*root, settings.device, error) && ReadAds(*root, settings.ads, error) &&
-           ReadAnalytics(*root, settings.analyticsStatus, error);
+           ReadAnalytics(*root, settings.analyticsStatus, error) && ReadReview(*root, settings, error);
 }
 
 }  // namespace samcity

@@ -6,9 +6,11 @@
 //   "ads":       {"interstitialReady": true, "initializeAtStart": true, "consentRequired": false,
 //                 "userConsent": "Unknown", "interstitialSeconds": 0}
 //   "analytics": {"status": "Available"}
+//   "review":    {"requestError": "NoError", "launchError": "NoError"}
 #include "platform/ads/AdsSimulator.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/app/Device.h"
+#include "platform/review/Review.h"
 
 #include <string>
 
@@ -18,6 +20,8 @@ struct Settings {
     engine::DeviceSettings device;
     engine::AdsSettings ads;
     engine::DependencyStatus analyticsStatus = engine::DependencyStatus::Available;
+    engine::ReviewErrorCode reviewRequest = engine::ReviewErrorCode::NoError;
+    engine::ReviewErrorCode reviewLaunch = engine::ReviewErrorCode::NoError;
 };
 
 // Reads the open content's settings.json over the defaults.

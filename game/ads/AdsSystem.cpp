@@ -70,6 +70,13 @@ void AdsSystem::TryShowInterstitial() {
     if (AdsIsReady() && _manager.get()) _manager.get()->ShowAd(AdType::Interstitial);
 }
 
+void AdsSystem::RequestInterstitial() {
+    if (const engine::Ref<AdsSystem> ads = Instance.get())
+        ads->TryShowInterstitial();
+    else
+        engine::RecordAdRequest(AdType::Interstitial, "no advert facade");
+}
+
 // Instance, _manager and _lastAdView are class-wide; ShowBanner takes an argument, so it is a code
 // operation only.
 void RegisterAdsSystem() {

@@ -33,6 +33,10 @@ public:
     void HideBanner();
     // Shows an interstitial if one is ready; a request made while none is ready is dropped.
     void TryShowInterstitial();
+    // What every caller outside the facade uses: TryShowInterstitial on the live facade. With no
+    // facade in the run (a scene loaded directly, or the facade destroyed) no advert is ready, so
+    // the request is dropped and the caller's operation goes on.
+    static void RequestInterstitial();
 
 protected:
     void Awake() override;

@@ -3,15 +3,8 @@
 #include "game/ads/AdsSystem.h"
 #include "platform/core/TypeRegistry.h"
 
-namespace {
-// With no facade registered there is nothing to ask.
-void RequestInterstitial() {
-    if (AdsSystem::Instance.get()) AdsSystem::Instance.get()->TryShowInterstitial();
-}
-}  // namespace
-
-void MyAdsCall::Interestital() { RequestInterstitial(); }
-void MyAdsCall::TessaryAdInterestital() { RequestInterstitial(); }
+void MyAdsCall::Interestital() { AdsSystem::RequestInterstitial(); }
+void MyAdsCall::TessaryAdInterestital() { AdsSystem::RequestInterstitial(); }
 void MyAdsCall::BannerShow() {}
 void MyAdsCall::BannerHide() {}
 void MyAdsCall::ShowRewardedAdGoogle() {}

@@ -107,7 +107,7 @@ void StartAppBackPlugin::OnTriggerEnter(Collider& other) {
 
 // Every exit asks for an interstitial first; the load does not wait for it.
 void StartAppBackPlugin::Exit(const char* sceneName) {
-    AdsSystem::Instance.get()->TryShowInterstitial();
+    AdsSystem::RequestInterstitial();
     if (sceneName)
         SceneManager::LoadScene(sceneName);
     else

@@ -113,8 +113,12 @@ void MediationManager::RaiseFromSdkThread(Event<> MediationManager::*notice) {
 
 ConsentStatus MediationSettings::userConsentStatus() { return State().settings.userConsent; }
 
-void RecordAdRequest(AdType type) {
+void RecordAdRequest(AdType type, std::string_view droppedBecause) {
     ++State().interstitialRequests;
+    if (!droppedBecause.empty()) {
+        Trace::Emit(TraceKind::Ads, "interstitial requested (" + std::string(droppedBecause) + ": dropped)");
+        return;
+    }
     const auto manager = State().manager.lock();
     const char* outcome = !manager ? " (SDK not started)" : manager->IsAdReady(type) ? "" : " (none ready)";
     Trace::Emit(TraceKind::Ads, std::string("interstitial requested") + outcome);

@@ -101,7 +101,8 @@ public:
 };
 
 // Notes a request of the game for an advert, whether or not one can be shown: it is counted
-// (AdsSimulator::interstitialRequests) and written to the trace.
-void RecordAdRequest(AdType type);
+// (AdsSimulator::interstitialRequests) and written to the trace. `droppedBecause`, when given, says
+// why the game dropped the request before it reached the SDK.
+void RecordAdRequest(AdType type, std::string_view droppedBecause = {});
 
 }  // namespace engine

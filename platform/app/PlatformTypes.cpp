@@ -12,6 +12,7 @@
 #include "platform/loader/LoaderTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/rendering/RenderingTypes.h"
+#include "platform/review/ReviewTypes.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sky/SkyTypes.h"
 #include "platform/tween/TweenTypes.h"
@@ -40,6 +41,7 @@ void RegisterPlatformTypes() {
     RegisterCharacterTypes();
     RegisterCarsTypes();
     RegisterAnalyticsTypes();
+    RegisterReviewTypes();
     RegisterLoaderTypes();
 }
 
