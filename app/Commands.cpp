@@ -136,7 +136,8 @@ std::string Runner::Help(std::string_view name) {
                "  OBJ:Type.field, prefs.int|float|string|has.KEY, time.scale, time.game, scene.active,\n"
                "  scene.loaded.NAME, log, count.tag.TAG, OBJ:Animator.state, OBJ:Animator.bool.NAME,\n"
                "  OBJ:Animator.float.NAME, hud.marker.N.hidden, ads.banner, ads.interstitials, ads.requests,\n"
-               "  analytics.count.NAME, review.requests (the counts run from the runner's start, across restarts)\n";
+               "  analytics.count.NAME, review.requests (the counts run from the runner's start, across restarts),\n"
+               "  app.url (the address the game opened last, or none), app.urls (how many it opened)\n";
     return out;
 }
 

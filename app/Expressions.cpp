@@ -5,6 +5,7 @@
 #include "platform/ads/AdsSimulator.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/review/Review.h"
+#include "platform/app/Application.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -156,6 +157,11 @@ Typed Evaluate(std::string_view expression, const std::vector<std::string>& log)
     if (e == "ads.interstitials") return Typed::Of(AdsSimulator::interstitialsShown());
     if (e == "ads.requests") return Typed::Of(AdsSimulator::interstitialRequests());
     if (e == "review.requests") return Typed::Of(ReviewService::requests());
+    if (e == "app.url") {
+        const auto& urls = Application::openedURLs();
+        return Typed::Of(urls.empty() ? std::string("none") : urls.back());
+    }
+    if (e == "app.urls") return Typed::Of(static_cast<int>(Application::openedURLs().size()));
     if (e == "log") {
         std::string all;
         for (const auto& line : log) all += line + "\n";

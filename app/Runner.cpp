@@ -90,6 +90,7 @@ void Runner::StartScriptState() {
     dt_ = 1.f / 60;
     AdsSimulator::Configure(settings_.ads);
     AdsSimulator::ResetCounters();
+    Application::ClearOpenedURLs();
     Analytics::Reset();
     Analytics::SetDependencyStatus(settings_.analyticsStatus);
     Analytics::SetSaveFolder(saveFolder_);

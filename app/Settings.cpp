@@ -84,13 +84,33 @@ bool ReadReview(const Value& root, Settings& settings, std::string& error) {
            s.Key("launchError", "one of " + ReviewErrorCodeNames(), code(settings.reviewLaunch));
 }
 
+// "storePages": {"RateUs": "https://...", ...}: the address each store button opens.
+bool ReadStorePages(const Value& root, DeviceSettings& d, std::string& error) {
+    const Value* pages = root.Find("storePages");
+    if (!pages) return true;
+    const std::string file = (Content::root() / "settings.json").string();
+    if (!pages->IsRecord()) {
+        error = file + ": storePages: expected {\"Operation\": \"address\", ...}";
+        return false;
+    }
+    for (const auto& [name, address] : pages->AsRecord()) {
+        if (!address.IsString() || address.AsString().empty()) {
+            error = file + ": storePages." + name + ": expected an address text";
+            return false;
+        }
+        d.storePages[name] = address.AsString();
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ReadSettings(Settings& settings, std::string& error) {
     auto root = Content::ReadSettings(error);
     if (!root) return false;
-    return ReadDevice(*root, settings.device, error) && ReadAds(*root, settings.ads, error) &&
-           ReadAnalytics(*root, settings.analyticsStatus, error) && ReadReview(*root, settings, error);
+    return ReadDevice(*root, settings.device, error) && ReadStorePages(*root, settings.device, error) &&
+           ReadAds(*root, settings.ads, error) && ReadAnalytics(*root, settings.analyticsStatus, error) &&
+           ReadReview(*root, settings, error);
 }
 
 }  // namespace samcity

@@ -7,6 +7,7 @@
 //                 "userConsent": "Unknown", "interstitialSeconds": 0}
 //   "analytics": {"status": "Available"}
 //   "review":    {"requestError": "NoError", "launchError": "NoError"}
+//   "storePages": {"RateUs": "https://...", ...}   the address each store button opens
 #include "platform/ads/AdsSimulator.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/app/Device.h"

@@ -34,6 +34,9 @@ void Application::Quit() {
     Trace::Emit(TraceKind::Scene, "quit requested");
 }
 
-void Application::OpenURL(std::string_view url) { Trace::Emit(TraceKind::Url, "open " + std::string(url)); }
+void Application::OpenURL(std::string_view url) {
+    openedURLs_.emplace_back(url);
+    Trace::Emit(TraceKind::Url, "open " + std::string(url));
+}
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -24,12 +25,17 @@ public:
 
     static void Quit();
     static bool quitRequested() { return quitRequested_; }
-    static void OpenURL(std::string_view url);  // recorded in the trace; no browser here
+    // Recorded in the trace and kept in order (no browser here); the runner reads the list and
+    // clears it at the start of each script.
+    static void OpenURL(std::string_view url);
+    static const std::vector<std::string>& openedURLs() { return openedURLs_; }
+    static void ClearOpenedURLs() { openedURLs_.clear(); }
     static SystemLanguage systemLanguage() { return Device::current().language; }
     static inline int targetFrameRate = -1;
 
 private:
     static inline bool quitRequested_ = false;
+    static inline std::vector<std::string> openedURLs_;
 };
 
 struct SystemInfo {

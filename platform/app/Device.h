@@ -2,6 +2,8 @@
 // The simulated device the game runs on: its system language, memory size, touch support and
 // screen. The runner sets these from content/settings.json, its --language option and its
 // `device` commands; a change takes effect at the next application launch.
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +26,8 @@ struct DeviceSettings {
     bool touchSupported = true;
     int screenWidth = 1920;
     int screenHeight = 1080;
+    // The store pages the game's buttons open, by the name of the operation that opens each.
+    std::map<std::string, std::string, std::less<>> storePages;
 };
 
 // What the game reads: the settings in force for the current application run.
