@@ -137,7 +137,9 @@ std::string Runner::Help(std::string_view name) {
                "  scene.loaded.NAME, log, count.tag.TAG, OBJ:Animator.state, OBJ:Animator.bool.NAME,\n"
                "  OBJ:Animator.float.NAME, hud.marker.N.hidden, ads.banner, ads.interstitials, ads.requests,\n"
                "  analytics.count.NAME, review.requests (the counts run from the runner's start, across restarts),\n"
-               "  app.url (the address the game opened last, or none), app.urls (how many it opened)\n";
+               "  app.url (the address the game opened last, or none), app.urls (how many it opened),\n"
+               "  app.targetFrameRate, screen.width, screen.height, screen.fullScreen, screen.refreshRate,\n"
+               "  render.ambientLight\n";
     return out;
 }
 

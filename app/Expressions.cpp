@@ -4,6 +4,7 @@
 #include "app/ScriptLine.h"
 #include "platform/ads/AdsSimulator.h"
 #include "platform/analytics/Analytics.h"
+#include "platform/app/Application.h"
 #include "platform/review/Review.h"
 #include "platform/app/Application.h"
 #include "platform/animation/Animator.h"
@@ -13,6 +14,8 @@
 #include "platform/core/World.h"
 #include "platform/hud/WaypointManager.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/rendering/RenderSettings.h"
+#include "platform/rendering/Screen.h"
 #include "platform/scene/SceneManager.h"
 
 #include <functional>
@@ -153,6 +156,13 @@ Typed Evaluate(std::string_view expression, const std::vector<std::string>& log)
     if (e == "time.scale") return Typed::Of(static_cast<float>(Time::timeScale));
     if (e == "time.game") return Typed::Of(Time::time);
     if (e == "scene.active") return Typed::Of(SceneManager::GetActiveScene().name());
+    // What the game set of the application, the screen and the scene-wide rendering.
+    if (e == "app.targetFrameRate") return Typed::Of(Application::targetFrameRate);
+    if (e == "screen.width") return Typed::Of(Screen::width());
+    if (e == "screen.height") return Typed::Of(Screen::height());
+    if (e == "screen.fullScreen") return Typed::Of(Screen::fullScreen());
+    if (e == "screen.refreshRate") return Typed::Of(Screen::refreshRate());
+    if (e == "render.ambientLight") return Typed::Of(RenderSettings::ambientLight);
     if (e == "ads.banner") return Typed::Of(std::string(AdsSimulator::bannerShown() ? "shown" : "hidden"));
     if (e == "ads.interstitials") return Typed::Of(AdsSimulator::interstitialsShown());
     if (e == "ads.requests") return Typed::Of(AdsSimulator::interstitialRequests());

@@ -5,6 +5,8 @@
 //   OBJ.parent  OBJ.exists  OBJ:Type.field (a reflected field; `field[2]` and `field.member` reach
 //   into lists and records)  prefs.int.KEY  prefs.float.KEY  prefs.string.KEY  prefs.has.KEY
 //   time.scale  time.game  scene.active  scene.loaded.NAME  log  count.tag.TAG
+//   app.targetFrameRate  screen.width  screen.height  screen.fullScreen  screen.refreshRate
+//   render.ambientLight
 #include "platform/core/TypeDesc.h"
 
 #include <memory>

@@ -4,6 +4,7 @@
 #include "platform/analytics/AnalyticsTypes.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
+#include "platform/birds/BirdsTypes.h"
 #include "platform/cars/CarsTypes.h"
 #include "platform/character/CharacterTypes.h"
 #include "platform/core/CoreTypes.h"
@@ -38,6 +39,7 @@ void RegisterPlatformTypes() {
     RegisterVcamTypes();
     RegisterHudTypes();
     RegisterSkyTypes();
+    RegisterBirdsTypes();
     RegisterCharacterTypes();
     RegisterCarsTypes();
     RegisterAnalyticsTypes();
