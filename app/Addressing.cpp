@@ -1,6 +1,7 @@
 #include "app/Addressing.h"
 
 #include "app/ScriptLine.h"
+#include "platform/core/NearNames.h"
 #include "platform/core/SceneEvent.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
@@ -19,6 +20,26 @@ GameObject* FindByName(const std::vector<GameObject*>& objects, std::string_view
         if (GameObject* found = FindByName(children, name)) return found;
     }
     return nullptr;
+}
+
+void CollectNames(GameObject& go, std::string prefix, std::vector<std::string>& names) {
+    const std::string path = prefix.empty() ? go.name : prefix + "/" + go.name;
+    names.push_back(go.name);
+    names.push_back(path);
+    for (Transform* t : go.transform().children()) CollectNames(t->gameObject(), path, names);
+}
+
+// The addresses a mistyped one may have meant: ids for `#id`, names and paths otherwise.
+std::string NearAddresses(std::string_view address) {
+    const std::string a = Unquote(address);
+    std::vector<std::string> known;
+    if (!a.empty() && a.front() == '#') {
+        for (const auto& id : SceneManager::LoadedIds()) known.push_back("#" + id);
+    } else {
+        for (const auto& scene : World::Current().scenes())
+            for (GameObject* root : scene->GetRootGameObjects()) CollectNames(*root, "", known);
+    }
+    return DidYouMean(a, known);
 }
 
 }  // namespace
@@ -43,24 +64,28 @@ GameObject* FindObject(std::string_view address) {
 
 GameObject& RequireObject(std::string_view address) {
     if (GameObject* go = FindObject(address)) return *go;
-    throw ScriptError("no object " + std::string(address) + " in the loaded scenes");
+    throw ScriptError("no object " + std::string(address) + " in the loaded scenes" + NearAddresses(address));
 }
 
 const TypeInfo& RequireType(std::string_view typeName) {
     if (const TypeInfo* t = TypeRegistry::Get().Find(typeName)) return *t;
-    throw ScriptError("there is no component type " + std::string(typeName));
+    std::vector<std::string> names;
+    for (const TypeInfo* t : TypeRegistry::Get().All()) names.push_back(t->name);
+    throw ScriptError("there is no component type " + std::string(typeName) + DidYouMean(typeName, names));
 }
 
 Component& RequireComponent(GameObject& object, std::string_view typeName) {
     const TypeInfo& type = RequireType(typeName);
     if (Component* c = object.GetComponent(type)) return *c;
-    throw ScriptError("'" + object.Path() + "' has no " + std::string(typeName));
+    std::string has;
+    for (const auto& c : object.components()) has += (has.empty() ? "" : ", ") + (c->type() ? c->type()->name : std::string("?"));
+    throw ScriptError("'" + object.Path() + "' has no " + std::string(typeName) + " (it has: " + has + ")");
 }
 
 Object* ScriptDecodeContext::ResolveReference(std::string_view text, const TypeInfo& target, std::string& error) {
     GameObject* go = FindObject(text);
     if (!go) {
-        error = "no object " + std::string(text) + " in the loaded scenes";
+        error = "no object " + std::string(text) + " in the loaded scenes" + NearAddresses(text);
         return nullptr;
     }
     if (target.cppType == typeid(GameObject)) return go;

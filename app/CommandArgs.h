@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace samcity {
 
@@ -14,5 +15,8 @@ void Arity(const ScriptLine& line, size_t min, size_t max);
 double Number(const std::string& word, const char* what);
 int Count(const std::string& word, const char* what);  // a whole number, 0 or more
 [[noreturn]] void UsageError(std::string_view command);
+// The command is known and has a count of words it takes; else a ScriptError (with near names).
+void CheckCommand(const ScriptLine& line);
+std::vector<std::string> CommandNames();
 
 }  // namespace samcity

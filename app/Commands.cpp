@@ -7,6 +7,7 @@
 #include "platform/app/Application.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/NearNames.h"
 #include "platform/core/SceneEvent.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
@@ -24,42 +25,43 @@ struct Command {
     std::string_view usage;
     std::string_view help;
     void (Runner::*run)(const ScriptLine&);
+    size_t minArgs, maxArgs;  // words after the name
 };
 
 struct CommandTable {
     static const std::vector<Command>& All() {
         static const std::vector<Command> table = {
-            {"launch", "launch", "start the application: a new application run, then build index 0", &Runner::CmdLaunch},
-            {"restart", "restart", "end the application run (objects destroyed, as at quit) and launch again; the save folder stays", &Runner::CmdRestart},
-            {"load", "load \"Scene\"", "load a scene by name, as the game would", &Runner::CmdLoad},
-            {"wait", "wait S", "run frames for S seconds of real time", &Runner::CmdWait},
-            {"frames", "frames N", "run N frames", &Runner::CmdFrames},
-            {"dt", "dt S", "the real duration of each frame from now on (default 1/60)", &Runner::CmdDt},
-            {"timescale", "timescale V", "set the global time scale, as a component would", &Runner::CmdTimescale},
-            {"place", "place OBJ x y z", "set the world position of OBJ", &Runner::CmdPlace},
-            {"enter", "enter OBJ TRIGGER", "come into TRIGGER's volume from outside: OBJ is placed just beside it until a physics step ran, then at its centre until a step reported", &Runner::CmdEnter},
-            {"leave", "leave OBJ TRIGGER", "place OBJ just beside TRIGGER's volume (at its own height) and run frames until a physics step reported", &Runner::CmdLeave},
-            {"walk", "walk OBJ to (TARGET | x y z) [speed S]", "move OBJ in a straight line at S units per second of real time (default 5) until it arrives; triggers on the way report", &Runner::CmdWalk},
-            {"tap", "tap OBJ", "click the button (toggle, input field) on OBJ; an inactive or not interactable one ignores it", &Runner::CmdTap},
-            {"key", "key down|up K", "hold or release a key (W, LeftShift, Space, ...)", &Runner::CmdKey},
-            {"axis", "axis NAME V", "set an input axis until it is set again", &Runner::CmdAxis},
-            {"touch", "touch began|moved|ended|canceled FINGER x y", "a touch event in screen pixels, seen by the next frame", &Runner::CmdTouch},
-            {"mouse", "mouse x y | mouse down B | mouse up B", "move the mouse (screen pixels) or press or release a button (0 is the primary)", &Runner::CmdMouse},
-            {"wheel", "wheel V", "the \"Mouse ScrollWheel\" axis reads V for the next frame", &Runner::CmdWheel},
-            {"call", "call OBJ:Type.Operation [ARG]", "run a public operation, as a scene binding would (inactive objects and disabled components too); ARG for one that takes an argument; OBJ:GameObject.SetActive false", &Runner::CmdCall},
-            {"set", "set OBJ:Type.field VALUE", "set a reflected field, through the component's own setter where it has one", &Runner::CmdSet},
-            {"prefs", "prefs set int|float|string KEY VALUE | prefs delete KEY | prefs clear | prefs", "write the stored game state directly, or list it", &Runner::CmdPrefs},
-            {"print", "print EXPR", "print a value", &Runner::CmdPrint},
-            {"expect", "expect EXPR OP VALUE", "check a value; OP is ==, !=, <, <=, >, >=, contains", &Runner::CmdExpect},
-            {"drive", "drive CAR", "the player takes the driver's seat of CAR (its vehicle status becomes Player)", &Runner::CmdDrive},
-            {"unboard", "unboard", "the player leaves the car (its vehicle status becomes AI)", &Runner::CmdUnboard},
-            {"speed", "speed CAR V", "set the speed value the car controller reports for CAR", &Runner::CmdSpeed},
-            {"ads", "ads ready on|off | ads close | ads init", "the simulated ad SDK: interstitial readiness, close the interstitial on screen, report initialisation", &Runner::CmdAds},
-            {"analytics", "analytics available | analytics status NAME", "the simulated analytics back-end's dependency status", &Runner::CmdAnalytics},
-            {"review", "review ok | review error NAME | review launch error NAME", "the simulated review service's next steps: both succeed, both fail with NAME (so the request fails), or the request succeeds and the launch fails", &Runner::CmdReview},
-            {"device", "device language L | device memory MB | device touch on|off", "the simulated device (takes effect at the next launch)", &Runner::CmdDevice},
-            {"quit", "quit", "quit the application", &Runner::CmdQuit},
-            {"help", "help [COMMAND]", "the commands, or one command", &Runner::CmdHelp},
+            {"launch", "launch", "start the application: a new application run, then build index 0", &Runner::CmdLaunch, 0, 0},
+            {"restart", "restart", "end the application run (objects destroyed, as at quit) and launch again; the save folder stays", &Runner::CmdRestart, 0, 0},
+            {"load", "load \"Scene\"", "load a scene by name, as the game would", &Runner::CmdLoad, 1, 1},
+            {"wait", "wait S", "run frames for S seconds of real time", &Runner::CmdWait, 1, 1},
+            {"frames", "frames N", "run N frames", &Runner::CmdFrames, 1, 1},
+            {"dt", "dt S", "the real duration of each frame from now on (default 1/60)", &Runner::CmdDt, 1, 1},
+            {"timescale", "timescale V", "set the global time scale, as a component would", &Runner::CmdTimescale, 1, 1},
+            {"place", "place OBJ x y z", "set the world position of OBJ", &Runner::CmdPlace, 4, 4},
+            {"enter", "enter OBJ TRIGGER", "come into TRIGGER's volume from outside: OBJ is placed just beside it until a physics step ran, then at its centre until a step reported", &Runner::CmdEnter, 2, 2},
+            {"leave", "leave OBJ TRIGGER", "place OBJ just beside TRIGGER's volume (at its own height) and run frames until a physics step reported", &Runner::CmdLeave, 2, 2},
+            {"walk", "walk OBJ to (TARGET | x y z) [speed S]", "move OBJ in a straight line at S units per second of real time (default 5) until it arrives; triggers on the way report", &Runner::CmdWalk, 3, 7},
+            {"tap", "tap OBJ", "click the button (toggle, input field) on OBJ; an inactive or not interactable one ignores it", &Runner::CmdTap, 1, 1},
+            {"key", "key down|up K", "hold or release a key (W, LeftShift, Space, ...)", &Runner::CmdKey, 2, 2},
+            {"axis", "axis NAME V", "set an input axis until it is set again", &Runner::CmdAxis, 2, 2},
+            {"touch", "touch began|moved|ended|canceled FINGER x y", "a touch event in screen pixels, seen by the next frame", &Runner::CmdTouch, 4, 4},
+            {"mouse", "mouse x y | mouse down B | mouse up B", "move the mouse (screen pixels) or press or release a button (0 is the primary)", &Runner::CmdMouse, 2, 2},
+            {"wheel", "wheel V", "the \"Mouse ScrollWheel\" axis reads V for the next frame", &Runner::CmdWheel, 1, 1},
+            {"call", "call OBJ:Type.Operation [ARG]", "run a public operation, as a scene binding would (inactive objects and disabled components too); ARG for one that takes an argument; OBJ:GameObject.SetActive false", &Runner::CmdCall, 1, 2},
+            {"set", "set OBJ:Type.field VALUE", "set a reflected field, through the component's own setter where it has one", &Runner::CmdSet, 2, 2},
+            {"prefs", "prefs set int|float|string KEY VALUE | prefs delete KEY | prefs clear | prefs", "write the stored game state directly, or list it", &Runner::CmdPrefs, 0, 4},
+            {"print", "print EXPR", "print a value", &Runner::CmdPrint, 1, 1},
+            {"expect", "expect EXPR OP VALUE", "check a value; OP is ==, !=, <, <=, >, >=, contains", &Runner::CmdExpect, 3, 3},
+            {"drive", "drive CAR", "the player takes the driver's seat of CAR (its vehicle status becomes Player)", &Runner::CmdDrive, 1, 1},
+            {"unboard", "unboard", "the player leaves the car (its vehicle status becomes AI)", &Runner::CmdUnboard, 0, 0},
+            {"speed", "speed CAR V", "set the speed value the car controller reports for CAR", &Runner::CmdSpeed, 2, 2},
+            {"ads", "ads ready on|off | ads close | ads init", "the simulated ad SDK: interstitial readiness, close the interstitial on screen, report initialisation", &Runner::CmdAds, 1, 2},
+            {"analytics", "analytics available | analytics status NAME", "the simulated analytics back-end's dependency status", &Runner::CmdAnalytics, 1, 2},
+            {"review", "review ok | review error NAME | review launch error NAME", "the simulated review service's next steps: both succeed, both fail with NAME (so the request fails), or the request succeeds and the launch fails", &Runner::CmdReview, 1, 3},
+            {"device", "device language L | device memory MB | device touch on|off", "the simulated device (takes effect at the next launch)", &Runner::CmdDevice, 2, 2},
+            {"quit", "quit", "quit the application", &Runner::CmdQuit, 0, 0},
+            {"help", "help [COMMAND]", "the commands, or one command", &Runner::CmdHelp, 0, 1},
         };
         return table;
     }
@@ -67,6 +69,11 @@ struct CommandTable {
         for (const Command& c : All())
             if (c.name == name) return &c;
         return nullptr;
+    }
+    static std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        for (const Command& c : All()) names.emplace_back(c.name);
+        return names;
     }
 };
 
@@ -119,11 +126,20 @@ std::string Names(const std::vector<std::string>& names) {
 
 }  // namespace
 
-void Runner::Execute(const ScriptLine& line) {
+const Command& FindCommand(const ScriptLine& line) {
     const Command* command = CommandTable::Find(line.words[0]);
-    if (!command) throw ScriptError("unknown command " + line.words[0] + " (`help` lists the commands)");
-    (this->*command->run)(line);
+    if (!command)
+        throw ScriptError("unknown command " + line.words[0] + DidYouMean(line.words[0], CommandTable::Names()) +
+                          " (`help` lists the commands)");
+    Arity(line, command->minArgs, command->maxArgs);
+    return *command;
 }
+
+std::vector<std::string> CommandNames() { return CommandTable::Names(); }
+
+void CheckCommand(const ScriptLine& line) { FindCommand(line); }
+
+void Runner::Execute(const ScriptLine& line) { (this->*FindCommand(line).run)(line); }
 
 std::string Runner::Help(std::string_view name) {
     std::string out;
@@ -215,7 +231,8 @@ void Runner::CmdCall(const ScriptLine& line) {
                 std::vector<std::string> names;
                 for (const TypeInfo* t = m.component->type(); t; t = t->base)
                     for (const auto& o : t->operations) names.push_back(o.name);
-                throw ScriptError(m.name + " is not an operation of " + m.component->type()->name + " (it has: " + Names(names) + ")");
+                throw ScriptError(m.name + " is not an operation of " + m.component->type()->name +
+                                  DidYouMean(m.name, names) + " (it has: " + Names(names) + ")");
             }
         }
         throw ScriptError(error);
@@ -235,7 +252,8 @@ void Runner::CmdSet(const ScriptLine& line) {
     if (!f) {
         std::vector<std::string> names;
         for (const FieldInfo* fi : m.component->type()->AllFields()) names.push_back(fi->name);
-        throw ScriptError(m.name + " is not a field of " + m.component->type()->name + " (it has: " + Names(names) + ")");
+        throw ScriptError(m.name + " is not a field of " + m.component->type()->name + DidYouMean(m.name, names) +
+                          " (it has: " + Names(names) + ")");
     }
     auto value = f->type->Make();
     ScriptDecodeContext ctx;

@@ -9,6 +9,7 @@
 #include "platform/app/Application.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/NearNames.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
@@ -66,7 +67,7 @@ const std::vector<Prefixed>& PrefixedExpressions() {
 Typed ObjectProperty(std::string_view address, std::string_view property) {
     GameObject* go = FindObject(address);
     if (property == "exists") return Typed::Of(go != nullptr);
-    if (!go) throw ScriptError("no object " + std::string(address) + " in the loaded scenes");
+    if (!go) RequireObject(address);  // the message, with near names
     if (property == "active") return Typed::Of(go->activeInHierarchy());
     if (property == "activeSelf") return Typed::Of(go->activeSelf());
     if (property == "position") return Typed::Of(go->transform().position());
@@ -99,7 +100,12 @@ Typed ComponentField(std::string_view address, std::string_view path) {
     const TypeDesc* type = nullptr;
     const void* value = nullptr;
     auto take = [&](std::string_view name, const FieldInfo* f) {
-        if (!f) throw ScriptError(std::string(name) + " is not a field of " + std::string(path.substr(0, dot)));
+        if (!f) {
+            std::vector<std::string> names;
+            for (const FieldInfo* fi : c.type()->AllFields()) names.push_back(fi->name);
+            throw ScriptError(std::string(name) + " is not a field of " + std::string(path.substr(0, dot)) +
+                              DidYouMean(name, names));
+        }
         type = f->type;
         return f;
     };
@@ -134,7 +140,13 @@ Typed ComponentField(std::string_view address, std::string_view path) {
                 value = m->address(static_cast<void*>(target));
             } else {
                 if (!type->Record()) throw ScriptError(std::string(member) + ": " + type->name + " has no members");
-                const FieldInfo* m = take(member, type->Record()->FindField(member));
+                const FieldInfo* m = type->Record()->FindField(member);
+                if (!m) {
+                    std::vector<std::string> names;
+                    for (const FieldInfo& fi : type->Record()->fields) names.push_back(fi.name);
+                    throw ScriptError(std::string(member) + " is not a member of " + type->name + DidYouMean(member, names));
+                }
+                type = m->type;
                 value = m->address(const_cast<void*>(value));
             }
             rest = end == std::string_view::npos ? std::string_view() : rest.substr(end);

@@ -11,7 +11,7 @@ Transcript::Transcript(std::ostream& out, bool quiet) : out_(out), quiet_(quiet)
     Trace::SetSink([this](TraceKind kind, std::string_view text) {
         if (kind == TraceKind::Log || kind == TraceKind::Error) log_.emplace_back(text);
         if (kind == TraceKind::Error) errors_.push_back({std::string(text)});
-        Write(TraceKindName(kind), text, !quiet_);
+        Write(TraceKindName(kind), text, Shown::UnlessQuiet);
     });
 }
 
@@ -28,45 +28,33 @@ void Transcript::BeginScript(std::string header) {
         Header(header);
 }
 
-void Transcript::Emit(const std::string& line, bool shown) {
-    lines_.push_back(line);
-    if (!shown) return;
+void Transcript::Show(std::string_view text) {
     if (!pendingHeader_.empty()) {
         out_ << pendingHeader_ << "\n";
         pendingHeader_.clear();
     }
-    out_ << line << "\n";
+    out_ << text << "\n";
     out_.flush();
 }
 
-void Transcript::Header(std::string_view text) { Emit(std::string(text), true); }
-
-void Transcript::Write(std::string_view kind, std::string_view text, bool shown) {
-    Emit(fmt::format("[{:9.3f}] {}: {}", Time::time, kind, text), shown);
+void Transcript::Header(std::string_view text) {
+    lines_.emplace_back(text);
+    Show(text);
 }
 
-void Transcript::Note(std::string_view text) { Write("runner", text, !quiet_); }
-
-void Transcript::Print(std::string_view text) {
-    if (quiet_)
-        Emit(std::string(text), true);
-    else
-        Write("print", text, true);
+// The line as the transcript writes it is kept; quiet shows what it must in a shorter form.
+void Transcript::Write(std::string_view kind, std::string_view text, Shown shown, std::string_view quietPrefix) {
+    lines_.push_back(fmt::format("[{:9.3f}] {}: {}", Time::time, kind, text));
+    if (!quiet_)
+        Show(lines_.back());
+    else if (shown == Shown::Always)
+        Show(std::string(quietPrefix) + std::string(text));
 }
 
-void Transcript::Failure(std::string_view text) {
-    if (quiet_)
-        Emit("FAIL " + std::string(text), true);
-    else
-        Write("FAIL", text, true);
-}
-
-void Transcript::Warning(std::string_view text) {
-    if (quiet_)
-        Emit("warning: " + std::string(text), true);
-    else
-        Write("warning", text, true);
-}
+void Transcript::Note(std::string_view text) { Write("runner", text, Shown::UnlessQuiet); }
+void Transcript::Print(std::string_view text) { Write("print", text, Shown::Always); }
+void Transcript::Failure(std::string_view text) { Write("FAIL", text, Shown::Always, "FAIL "); }
+void Transcript::Warning(std::string_view text) { Write("warning", text, Shown::Always, "warning: "); }
 
 void Transcript::Acknowledge(std::string_view text) {
     for (ErrorLine& e : errors_)

@@ -40,8 +40,9 @@ public:
     const std::vector<std::string>& lines() const { return lines_; }
 
 private:
-    void Write(std::string_view kind, std::string_view text, bool shown);
-    void Emit(const std::string& line, bool shown);
+    enum class Shown { Always, UnlessQuiet };
+    void Write(std::string_view kind, std::string_view text, Shown shown, std::string_view quietPrefix = {});
+    void Show(std::string_view text);
     std::ostream& out_;
     bool quiet_;
     std::string pendingHeader_;

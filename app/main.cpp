@@ -1,10 +1,9 @@
-// samcity: plays the game without a screen.
-//   samcity play  [--content DIR] [--save DIR | --fresh] [--language L] [--seed N]
-//   samcity run   SCRIPT... [--content DIR] [--save DIR | --fresh] [--seed N] [--quiet]
-//   samcity check [--content DIR]
-//   samcity scenes [--content DIR]
+// samcity: plays the game without a screen (`samcity help` lists the subcommands, `samcity help run`
+// the options of one).
 #include "app/Runner.h"
+#include "app/Suite.h"
 #include "game/register.h"
+#include "platform/core/NearNames.h"
 #include "platform/scene/Content.h"
 
 #include <CLI/CLI.hpp>
@@ -15,17 +14,35 @@
 #ifndef SAMCITY_CONTENT_DIR
 #define SAMCITY_CONTENT_DIR "content"
 #endif
+#ifndef SAMCITY_VERSION
+#define SAMCITY_VERSION "0"
+#endif
 
 namespace {
+namespace fs = std::filesystem;
 
-void AddSessionOptions(CLI::App& cmd, samcity::RunnerOptions& o) {
-    cmd.add_option("--content", o.content, "the content folder")->check(CLI::ExistingDirectory);
-    auto* save = cmd.add_option("--save", o.save, "the save folder (default $XDG_DATA_HOME/samcity)");
-    cmd.add_flag("--fresh", o.fresh, "a new empty save folder (a new installation) for each script")->excludes(save);
-    cmd.add_option("--seed", o.seed, "the random seed (default: from the clock, shown in the transcript)");
+// The shipped content: the source tree's when the runner was built there, else the installed copy
+// beside the runner (PREFIX/share/samcity/content for PREFIX/bin/samcity).
+fs::path DefaultContent() {
+    if (fs::is_directory(SAMCITY_CONTENT_DIR)) return SAMCITY_CONTENT_DIR;
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const fs::path installed = exe.parent_path().parent_path() / "share/samcity/content";
+        if (fs::is_directory(installed)) return installed;
+    }
+    return SAMCITY_CONTENT_DIR;
 }
 
-int Check(const std::filesystem::path& content) {
+void AddSessionOptions(CLI::App& cmd, samcity::RunnerOptions& o) {
+    cmd.add_option("--content", o.content, "the content folder (default: the shipped content)")->check(CLI::ExistingDirectory);
+    auto* save = cmd.add_option("--save", o.save, "the save folder (default $XDG_DATA_HOME/samcity); scripts share it in order");
+    cmd.add_flag("--fresh", o.fresh, "a new empty save folder (a new installation) for each script")->excludes(save);
+    cmd.add_option("--seed", o.seed, "the random seed (default: from the clock, shown in the transcript)");
+    cmd.add_option("--language", o.language, "the device's system language (English, Russian, ...)");
+}
+
+int Check(const fs::path& content) {
     std::string error;
     if (!engine::Content::Open(content, error)) {
         std::cerr << error << "\n";
@@ -39,7 +56,7 @@ int Check(const std::filesystem::path& content) {
     return 0;
 }
 
-int Scenes(const std::filesystem::path& content) {
+int Scenes(const fs::path& content) {
     std::string error;
     if (!engine::Content::Open(content, error)) {
         std::cerr << error << "\n";
@@ -58,26 +75,60 @@ int Scenes(const std::filesystem::path& content) {
 
 int main(int argc, char** argv) {
     RegisterGameTypes();
-    CLI::App app{"samcity: plays the game without a screen"};
+    CLI::App app{"samcity " SAMCITY_VERSION ": plays the game without a screen"};
     app.require_subcommand(1);
+    app.set_version_flag("--version", SAMCITY_VERSION);
     samcity::RunnerOptions options;
-    options.content = SAMCITY_CONTENT_DIR;
-    std::vector<std::filesystem::path> scripts;
+    options.content = DefaultContent();
+    samcity::SuiteOptions suite;
 
     auto* play = app.add_subcommand("play", "an interactive session (type `help`)");
     AddSessionOptions(*play, options);
-    play->add_option("--language", options.language, "the device's system language (English, Russian, ...)");
 
-    auto* run = app.add_subcommand("run", "run scripts; exit 0 when all held, 1 on a failed expectation, 2 on a bad line");
-    run->add_option("scripts", scripts, "script files")->required()->check(CLI::ExistingFile);
+    auto* run = app.add_subcommand(
+        "run", "run scripts; exit 0 when all held, 1 on a failed expectation, 2 on a bad line, a time-out or an error line");
+    run->add_option("scripts", suite.inputs, "script files, folders (every *.samcity under them, sorted), - for standard input")
+        ->required();
     AddSessionOptions(*run, options);
-    run->add_flag("--quiet", options.quiet, "print only failures and print");
+    run->add_flag("--quiet", options.quiet, "print only failures, print and the summary");
+    run->add_option("--filter", suite.filter, "GLOB[:GLOB...][:-GLOB...]: the scripts whose path or file name match");
+    run->add_flag("-x,--fail-fast", suite.failFast, "stop after the first failing script");
+    run->add_option("--timeout", options.timeout, "wall-clock seconds each script may take (exit 2 naming the line)")
+        ->check(CLI::PositiveNumber);
+    run->add_option("-j,--jobs", suite.jobs, "scripts run side by side, each in its own process (needs --fresh)")
+        ->check(CLI::Range(1, 256));
+    run->add_option("--junit", suite.junit, "write a JUnit XML report to FILE");
+    run->add_option("--shard", suite.shard,
+                    "INDEX/COUNT: run every COUNT-th script from INDEX (default from GTEST_SHARD_INDEX and GTEST_TOTAL_SHARDS)");
+    run->add_flag("--list", suite.list, "list the scripts that would run, run nothing");
+    run->add_flag("--dry-run", suite.dryRun, "check every line of every script (file:line for each bad one), run nothing");
+    run->add_option("--transcript", suite.transcript,
+                    "FILE.transcript: lines each script's transcript must hold, in order (# lines are comments)")
+        ->check(CLI::ExistingFile);
+    run->add_option("--report", suite.report, "")->group("");  // a -j child's result file
 
-    std::filesystem::path checkContent = SAMCITY_CONTENT_DIR;
+    fs::path checkContent = options.content;
     auto* check = app.add_subcommand("check", "validate every content file");
     check->add_option("--content", checkContent, "the content folder")->check(CLI::ExistingDirectory);
     auto* scenes = app.add_subcommand("scenes", "the build order and the scenes");
     scenes->add_option("--content", checkContent, "the content folder")->check(CLI::ExistingDirectory);
+
+    std::string helpTopic;
+    auto* help = app.add_subcommand("help", "this list, or the options of one subcommand: samcity help run");
+    help->add_option("subcommand", helpTopic, "play, run, check or scenes");
+
+    // A word that is not a subcommand: name the ones there are.
+    if (argc > 1 && argv[1][0] != '-') {
+        std::vector<std::string> names;
+        for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; })) names.push_back(sub->get_name());
+        if (std::find(names.begin(), names.end(), argv[1]) == names.end()) {
+            std::string list;
+            for (const auto& n : names) list += (list.empty() ? "" : ", ") + n;
+            std::cerr << "samcity: unknown subcommand " << argv[1] << engine::DidYouMean(argv[1], names)
+                      << "; the subcommands are " << list << " (samcity help SUBCOMMAND)\n";
+            return 2;
+        }
+    }
 
     try {
         app.parse(argc, argv);
@@ -86,11 +137,24 @@ int main(int argc, char** argv) {
         return code == 0 ? 0 : 2;
     }
 
+    if (help->parsed()) {
+        if (helpTopic.empty()) {
+            std::cout << app.help();
+            return 0;
+        }
+        try {
+            std::cout << app.get_subcommand(helpTopic)->help();
+        } catch (const CLI::OptionNotFound&) {
+            std::cerr << "samcity: no subcommand " << helpTopic << " (play, run, check, scenes)\n";
+            return 2;
+        }
+        return 0;
+    }
     if (check->parsed()) return Check(checkContent);
     if (scenes->parsed()) return Scenes(checkContent);
+    if (run->parsed()) return samcity::RunSuite(options, suite, std::cout);
 
     samcity::Runner runner(options, std::cout);
     if (const int code = runner.Open()) return code;
-    if (run->parsed()) return runner.RunScripts(scripts);
     return runner.Play(std::cin, isatty(STDIN_FILENO));
 }

@@ -61,6 +61,7 @@ bool SceneManager::LoadNow(int buildIndex, LoadSceneMode mode) {
 }
 
 GameObject* SceneManager::FindById(std::string_view id) { return SceneSystem::Get().FindById(id); }
+std::vector<std::string> SceneManager::LoadedIds() { return SceneSystem::Get().Ids(); }
 
 void SceneManager::Install() { World::Current().AddSystem(SceneSystem::Get()); }
 

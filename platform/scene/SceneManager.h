@@ -64,6 +64,8 @@ public:
     // The live object a scene file gave this id, searching loaded scenes newest first; or null.
     // Objects moved to DontDestroyOnLoad keep their id.
     static GameObject* FindById(std::string_view id);
+    // The ids of live objects in the loaded scenes, sorted (for messages that suggest one).
+    static std::vector<std::string> LoadedIds();
     // Hooks the manager into the frame (once per process; again is harmless).
     static void Install();
 };

@@ -214,6 +214,16 @@ GameObject* SceneSystem::FindById(std::string_view id) const {
     return nullptr;
 }
 
+std::vector<std::string> SceneSystem::Ids() const {
+    std::vector<std::string> out;
+    for (const SceneIds& entry : ids_)
+        for (const auto& [id, go] : entry.ids)
+            if (go) out.push_back(id);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
 void SceneSystem::ForgetDeadIds() {
     for (SceneIds& entry : ids_) std::erase_if(entry.ids, [](const auto& pair) { return !pair.second; });
     std::erase_if(ids_, [](const SceneIds& entry) { return entry.ids.empty(); });

@@ -32,6 +32,7 @@ public:
     bool LoadNow(const std::pair<std::string, int>& scene, LoadSceneMode mode);
     bool SetActive(Scene& scene);
     GameObject* FindById(std::string_view id) const;
+    std::vector<std::string> Ids() const;
     std::map<std::string, Ref<GameObject>, std::less<>>& resources() { return resources_; }
 
 private:

@@ -1,5 +1,6 @@
 // The runner played in-process on a small content folder written by each test.
 #include "app/Runner.h"
+#include "app/Suite.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/app/Application.h"
 #include "platform/core/Component.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <sstream>
 
@@ -117,9 +119,73 @@ protected:
         return runner.RunScripts(paths);
     }
 
+    // `samcity run` over scripts of the given names and texts written under root_/suite.
+    int Suite(const std::map<std::string, std::string>& scripts, SuiteOptions suite, double timeout = 0) {
+        fs::create_directories(root_ / "suite/sub");
+        for (const auto& [name, text] : scripts) Write("suite/" + name, text);
+        if (suite.inputs.empty()) suite.inputs = {(root_ / "suite").string()};
+        RunnerOptions o;
+        o.content = root_ / "content";
+        o.fresh = true;
+        o.seed = 1;
+        o.quiet = true;
+        o.timeout = timeout;
+        out_.str("");
+        return RunSuite(o, suite, out_);
+    }
+
     fs::path root_;
     std::ostringstream out_;
 };
+
+// Just enough XML to check a report: elements with attributes, text, and matching end tags.
+struct XmlElement {
+    std::string name;
+    std::map<std::string, std::string> attributes;
+    std::vector<XmlElement> children;
+    std::string text;
+};
+bool ParseXml(std::string_view in, size_t& i, XmlElement& e) {
+    auto skip = [&] { while (i < in.size() && std::isspace(static_cast<unsigned char>(in[i]))) ++i; };
+    auto name = [&] {
+        const size_t b = i;
+        while (i < in.size() && (std::isalnum(static_cast<unsigned char>(in[i])) || in[i] == '_' || in[i] == '-')) ++i;
+        return std::string(in.substr(b, i - b));
+    };
+    skip();
+    if (in.substr(i, 5) == "<?xml") i = in.find("?>", i) + 2;
+    skip();
+    if (i >= in.size() || in[i] != '<') return false;
+    ++i;
+    e.name = name();
+    while (true) {
+        skip();
+        if (in.substr(i, 2) == "/>") return i += 2, true;
+        if (in[i] == '>') break;
+        const std::string key = name();
+        if (key.empty() || in.substr(i, 2) != "=\"") return false;
+        i += 2;
+        const size_t end = in.find('"', i);
+        if (end == std::string_view::npos || in.substr(i, end - i).find('<') != std::string_view::npos) return false;
+        e.attributes[key] = std::string(in.substr(i, end - i));
+        i = end + 1;
+    }
+    ++i;
+    while (i < in.size()) {
+        if (in.substr(i, 2) == "</") {
+            i += 2;
+            if (name() != e.name || in[i] != '>') return false;
+            return ++i, true;
+        }
+        if (in[i] == '<') {
+            e.children.emplace_back();
+            if (!ParseXml(in, i, e.children.back())) return false;
+        } else {
+            e.text += in[i++];
+        }
+    }
+    return false;
+}
 
 TEST_F(RunnerTest, ExpectationsThatHoldExitZero) {
     EXPECT_EQ(Run("launch\n"
@@ -348,6 +414,151 @@ TEST_F(RunnerTest, LogCollectsConsoleLines) {
     EXPECT_EQ(Run("launch\ncall #probe:Probe.Bump\nload \"Nowhere\"\n"), 2);
     EXPECT_NE(out_.str().find("LoadScene: no scene named \"Nowhere\""), std::string::npos) << out_.str();
     EXPECT_EQ(Run("launch\nexpect log contains \"\"\n"), 0);
+}
+
+// Test-runner conventions: folders, filters, shards, a list and the JUnit report.
+TEST_F(RunnerTest, FoldersFiltersAndShardsSelectTheScripts) {
+    const std::map<std::string, std::string> scripts = {
+        {"a.samcity", "launch\n"}, {"b.samcity", "launch\n"}, {"sub/c.samcity", "launch\n"}, {"notes.txt", "fly\n"}};
+    const std::string dir = (root_ / "suite/").string();
+    struct Case {
+        std::string filter, shard;
+        std::string listed;
+    } cases[] = {
+        {"", "", dir + "a.samcity\n" + dir + "b.samcity\n" + dir + "sub/c.samcity\n"},
+        {"b*:c*", "", dir + "b.samcity\n" + dir + "sub/c.samcity\n"},
+        {"-*/sub/*", "", dir + "a.samcity\n" + dir + "b.samcity\n"},
+        {"", "1/2", dir + "b.samcity\n"},
+        {"", "0/2", dir + "a.samcity\n" + dir + "sub/c.samcity\n"},
+    };
+    for (const Case& c : cases) {
+        SuiteOptions suite;
+        suite.list = true;
+        suite.filter = c.filter;
+        suite.shard = c.shard;
+        EXPECT_EQ(Suite(scripts, suite), 0);
+        EXPECT_EQ(out_.str(), c.listed) << c.filter << " " << c.shard;
+    }
+    // The environment CI sets for sharded jobs, and bad shards.
+    setenv("GTEST_SHARD_INDEX", "1", 1);
+    setenv("GTEST_TOTAL_SHARDS", "3", 1);
+    SuiteOptions list;
+    list.list = true;
+    EXPECT_EQ(Suite(scripts, list), 0);
+    EXPECT_EQ(out_.str(), dir + "b.samcity\n");
+    unsetenv("GTEST_SHARD_INDEX");
+    unsetenv("GTEST_TOTAL_SHARDS");
+    for (const char* bad : {"2/2", "1", "x/2", "0/0"}) {
+        list.shard = bad;
+        EXPECT_EQ(Suite(scripts, list), 2) << bad;
+    }
+    SuiteOptions missing;
+    missing.inputs = {(root_ / "nothing.samcity").string()};
+    EXPECT_EQ(Suite(scripts, missing), 2);
+}
+
+TEST_F(RunnerTest, JUnitReportHasATestcasePerScriptWithTheFailLines) {
+    SuiteOptions suite;
+    suite.junit = root_ / "report.xml";
+    ASSERT_EQ(Suite({{"pass.samcity", "launch\n"},
+                     {"fail.samcity", "launch\nexpect #probe:Probe.count == 4\n"},
+                     {"bad.samcity", "launch\n\"a & b\"\n"}},
+                    suite),
+              2);
+    std::ifstream in(suite.junit);
+    const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    XmlElement root;
+    size_t i = 0;
+    ASSERT_TRUE(ParseXml(xml, i, root)) << xml;
+    ASSERT_EQ(root.name, "testsuites");
+    ASSERT_EQ(root.children.size(), 1u);
+    const XmlElement& testsuite = root.children[0];
+    EXPECT_EQ(testsuite.attributes.at("tests"), "3");
+    EXPECT_EQ(testsuite.attributes.at("failures"), "1");
+    EXPECT_EQ(testsuite.attributes.at("errors"), "1");
+    std::map<std::string, std::string> outcome;  // testcase name -> child element and its message
+    for (const XmlElement& c : testsuite.children) {
+        ASSERT_EQ(c.name, "testcase");
+        outcome[c.attributes.at("name")] = c.children.empty() ? "" : c.children[0].name + ": " + c.children[0].attributes.at("message");
+    }
+    EXPECT_EQ(outcome["pass"], "");
+    EXPECT_NE(outcome["fail"].find("failure: " + (root_ / "suite/fail.samcity").string() + ":2: expect #probe:Probe.count == 4"),
+              std::string::npos)
+        << outcome["fail"];
+    EXPECT_NE(outcome["bad"].find("error: "), std::string::npos) << outcome["bad"];
+    EXPECT_NE(outcome["bad"].find("&quot;a &amp; b&quot;"), std::string::npos) << outcome["bad"];
+}
+
+TEST_F(RunnerTest, FailFastStopsAfterTheFirstFailingScript) {
+    SuiteOptions suite;
+    suite.failFast = true;
+    EXPECT_EQ(Suite({{"1.samcity", "launch\n"}, {"2.samcity", "fly\n"}, {"3.samcity", "launch\n"}}, suite), 2);
+    EXPECT_NE(out_.str().find("1 passed, 1 failed\nFAILED " + (root_ / "suite/2.samcity").string() + ": exit 2, seed 1\n1 not run"),
+              std::string::npos)
+        << out_.str();
+}
+
+TEST_F(RunnerTest, TimeoutFailsTheScriptNamingItsLine) {
+    EXPECT_EQ(Suite({{"slow.samcity", "launch\nwait 0.1\nwait 100000\n"}}, {}, 0.2), 2);
+    EXPECT_NE(out_.str().find("slow.samcity:3: timed out: the script ran longer than 0.2 seconds"), std::string::npos)
+        << out_.str();
+}
+
+TEST_F(RunnerTest, DryRunReportsEveryBadLineAndRunsNothing) {
+    SuiteOptions suite;
+    suite.dryRun = true;
+    EXPECT_EQ(Suite({{"s.samcity",
+                      "launch\n"
+                      "prefs set int \"ran\" 1\n"
+                      "lanch\n"
+                      "wait soon\n"
+                      "expect #prob:Probe.count == 1\n"
+                      "expect #probe:Probe.cont == 1\n"
+                      "call #probe:Probe.Bumb\n"
+                      "set #probe:Prob.count 1\n"
+                      "expect #probe:Probe.count =! 1\n"
+                      "print #child.position\n"}},
+                    suite),
+              2);
+    const std::string f = (root_ / "suite/s.samcity").string();
+    for (const std::string& line : {f + ":3: unknown command lanch (did you mean launch?)",
+                                    f + ":4: expected a number, found soon",
+                                    f + ":5: no object has the id prob in any scene or resource (did you mean #probe?)",
+                                    f + ":6: cont is not a field of Probe (did you mean count?)",
+                                    f + ":7: Bumb is not an operation of Probe (did you mean Bump?)",
+                                    f + ":8: there is no component type Prob (did you mean Probe?)",
+                                    f + ":9: unknown comparison =!"})
+        EXPECT_NE(out_.str().find(line), std::string::npos) << line << "\n" << out_.str();
+    EXPECT_EQ(out_.str().find(":10:"), std::string::npos) << out_.str();
+    EXPECT_NE(out_.str().find("1 scripts, 10 commands checked, 7 problems"), std::string::npos) << out_.str();
+}
+
+TEST_F(RunnerTest, TranscriptFileLinesMustAppearInOrder) {
+    Write("expected.transcript", "# comment\nscene: load \"Main\"\nprint: #probe:Probe.count = 0\n");
+    SuiteOptions suite;
+    suite.transcript = root_ / "expected.transcript";
+    EXPECT_EQ(Suite({{"t.samcity", "launch\nprint #probe:Probe.count\n"}}, suite), 0) << out_.str();
+    EXPECT_EQ(Suite({{"t.samcity", "print #probe.exists\nlaunch\n"}}, suite), 1) << out_.str();
+    EXPECT_NE(out_.str().find("expected.transcript:3: the transcript lacks"), std::string::npos) << out_.str();
+}
+
+TEST_F(RunnerTest, MistypedNamesGetNearNamesWhenRun) {
+    struct Case {
+        std::string line, message;
+    } cases[] = {
+        {"lanch", "unknown command lanch (did you mean launch?)"},
+        {"expect #prbe.exists == true", ""},  // .exists reads false, never an error
+        {"expect #prbe.active == true", "no object #prbe in the loaded scenes (did you mean #probe?)"},
+        {"expect Prob.active == true", "no object Prob in the loaded scenes (did you mean Probe?)"},
+        {"expect #probe:Probe.cuont == 1", "cuont is not a field of Probe (did you mean count?)"},
+        {"set #probe:Probe.cuont 1", "cuont is not a field of Probe (did you mean count?)"},
+        {"call #probe:Porbe.Bump", "(did you mean Probe?)"},
+    };
+    for (const Case& c : cases) {
+        Run("launch\n" + c.line + "\n");
+        if (c.message.empty()) continue;
+        EXPECT_NE(out_.str().find(c.message), std::string::npos) << c.line << "\n" << out_.str();
+    }
 }
 
 }  // namespace
