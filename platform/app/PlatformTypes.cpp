@@ -1,6 +1,7 @@
 #include "platform/app/PlatformTypes.h"
 
 #include "platform/ads/AdsTypes.h"
+#include "platform/aeroplane/AeroplaneTypes.h"
 #include "platform/analytics/AnalyticsTypes.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
@@ -42,6 +43,7 @@ void RegisterPlatformTypes() {
     RegisterBirdsTypes();
     RegisterCharacterTypes();
     RegisterCarsTypes();
+    RegisterAeroplaneTypes();
     RegisterAnalyticsTypes();
     RegisterReviewTypes();
     RegisterLoaderTypes();
