@@ -67,6 +67,11 @@ GameObject& RequireObject(std::string_view address) {
     throw ScriptError("no object " + std::string(address) + " in the loaded scenes" + NearAddresses(address));
 }
 
+GameObject& HeldObject::get() const {
+    if (GameObject* go = ref_.get()) return *go;
+    throw ScriptError(address_ + " was destroyed while the command ran (a scene load or a Destroy of the game)");
+}
+
 const TypeInfo& RequireType(std::string_view typeName) {
     if (const TypeInfo* t = TypeRegistry::Get().Find(typeName)) return *t;
     std::vector<std::string> names;

@@ -17,6 +17,19 @@ engine::GameObject& RequireObject(std::string_view address);
 engine::Component& RequireComponent(engine::GameObject& object, std::string_view typeName);
 const engine::TypeInfo& RequireType(std::string_view typeName);
 
+// An object a command holds across the frames it runs: the game may destroy it meanwhile (a scene
+// load, a Destroy), so every use after a frame goes through get(), a ScriptError once it is gone.
+class HeldObject {
+public:
+    explicit HeldObject(const std::string& address) : address_(address), ref_(RequireObject(address)) {}
+    engine::GameObject& get() const;
+    const std::string& address() const { return address_; }
+
+private:
+    std::string address_;
+    engine::Ref<engine::GameObject> ref_;
+};
+
 // Resolves references written in scripts (object addresses, "none") for TypeDesc::Decode.
 class ScriptDecodeContext : public engine::DecodeContext {
 public:

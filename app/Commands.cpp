@@ -15,6 +15,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/SceneManager.h"
 
+#include <cfloat>
 #include <cmath>
 
 namespace samcity {
@@ -34,10 +35,10 @@ struct CommandTable {
             {"launch", "launch", "start the application: a new application run, then build index 0", &Runner::CmdLaunch, 0, 0},
             {"restart", "restart", "end the application run (objects destroyed, as at quit) and launch again; the save folder stays", &Runner::CmdRestart, 0, 0},
             {"load", "load \"Scene\"", "load a scene by name, as the game would", &Runner::CmdLoad, 1, 1},
-            {"wait", "wait S", "run frames for S seconds of real time", &Runner::CmdWait, 1, 1},
-            {"frames", "frames N", "run N frames", &Runner::CmdFrames, 1, 1},
-            {"dt", "dt S", "the real duration of each frame from now on (default 1/60)", &Runner::CmdDt, 1, 1},
-            {"timescale", "timescale V", "set the global time scale, as a component would", &Runner::CmdTimescale, 1, 1},
+            {"wait", "wait S", "run frames for S seconds of real time (0 to 86400, at most 5184000 frames)", &Runner::CmdWait, 1, 1},
+            {"frames", "frames N", "run N frames (0 to 5184000)", &Runner::CmdFrames, 1, 1},
+            {"dt", "dt S", "the real duration of each frame from now on (default 1/60; 0.0001 to 10)", &Runner::CmdDt, 1, 1},
+            {"timescale", "timescale V", "set the global time scale, as a component would (0 to 100)", &Runner::CmdTimescale, 1, 1},
             {"place", "place OBJ x y z", "set the world position of OBJ", &Runner::CmdPlace, 4, 4},
             {"enter", "enter OBJ TRIGGER", "come into TRIGGER's volume from outside: OBJ is placed just beside it until a physics step ran, then at its centre until a step reported", &Runner::CmdEnter, 2, 2},
             {"leave", "leave OBJ TRIGGER", "place OBJ just beside TRIGGER's volume (at its own height) and run frames until a physics step reported", &Runner::CmdLeave, 2, 2},
@@ -80,25 +81,6 @@ struct CommandTable {
 std::string_view UsageOf(std::string_view command) {
     const Command* c = CommandTable::Find(command);
     return c ? c->usage : std::string_view();
-}
-
-void UsageError(std::string_view command) { throw ScriptError("usage: " + std::string(UsageOf(command))); }
-
-void Arity(const ScriptLine& line, size_t min, size_t max) {
-    const size_t n = line.words.size() - 1;
-    if (n < min || n > max) UsageError(line.words[0]);
-}
-
-double Number(const std::string& word, const char* what) {
-    const Value v = ParseLiteral(word);
-    if (!v.IsNumber()) throw ScriptError(std::string("expected ") + what + ", found " + word);
-    return v.AsNumber();
-}
-
-int Count(const std::string& word, const char* what) {
-    const double n = Number(word, what);
-    if (n < 0 || std::floor(n) != n) throw ScriptError(std::string("expected ") + what + ", found " + word);
-    return static_cast<int>(n);
 }
 
 namespace {
@@ -185,28 +167,27 @@ void Runner::CmdLoad(const ScriptLine& line) {
 
 void Runner::CmdWait(const ScriptLine& line) {
     Arity(line, 1, 1);
-    const double seconds = Number(line.words[1], "a number of seconds");
-    if (seconds < 0) throw ScriptError("wait needs a duration of 0 or more seconds");
-    RunFrames(static_cast<int>(std::ceil(seconds / dt_ - 1e-6)));
+    const double seconds = Number(line.words[1], "a number of seconds", 0, kMaxSeconds);
+    const double frames = std::ceil(seconds / dt_ - 1e-6);
+    if (frames > kMaxFrames)
+        throw ScriptError("wait " + line.words[1] + " at dt " + FormatNumber(dt_) + " is " + FormatNumber(frames) +
+                          " frames; one command runs at most " + std::to_string(kMaxFrames));
+    RunFrames(static_cast<int>(frames));
 }
 
 void Runner::CmdFrames(const ScriptLine& line) {
     Arity(line, 1, 1);
-    RunFrames(Count(line.words[1], "a number of frames"));
+    RunFrames(Count(line.words[1], "a number of frames", kMaxFrames));
 }
 
 void Runner::CmdDt(const ScriptLine& line) {
     Arity(line, 1, 1);
-    const double dt = Number(line.words[1], "a frame duration in seconds");
-    if (dt <= 0 || dt > 10) throw ScriptError("dt must be above 0 and at most 10 seconds");
-    dt_ = static_cast<float>(dt);
+    dt_ = static_cast<float>(Number(line.words[1], "a frame duration in seconds", kMinDt, kMaxDt));
 }
 
 void Runner::CmdTimescale(const ScriptLine& line) {
     Arity(line, 1, 1);
-    const double v = Number(line.words[1], "a time scale");
-    if (v < 0) throw ScriptError("the time scale cannot be negative");
-    Time::timeScale = static_cast<float>(v);
+    Time::timeScale = static_cast<float>(Number(line.words[1], "a time scale", 0, kMaxTimeScale));
 }
 
 void Runner::CmdPlace(const ScriptLine& line) {
@@ -281,11 +262,12 @@ void Runner::CmdPrefs(const ScriptLine& line) {
     if (w[1] == "set" && w.size() == 5) {
         const std::string key = Unquote(w[3]);
         if (w[2] == "int") {
-            const double v = Number(w[4], "an integer");
-            if (std::floor(v) != v || v < INT32_MIN || v > INT32_MAX) throw ScriptError("expected a 32-bit integer, found " + w[4]);
+            const double v = Number(w[4], "a 32-bit integer", INT32_MIN, INT32_MAX);
+            if (std::floor(v) != v) throw ScriptError("expected a 32-bit integer, found " + w[4]);
             return Prefs::SetInt(key, static_cast<int>(v));
         }
-        if (w[2] == "float") return Prefs::SetFloat(key, static_cast<float>(Number(w[4], "a number")));
+        if (w[2] == "float")
+            return Prefs::SetFloat(key, static_cast<float>(Number(w[4], "a 32-bit float", -FLT_MAX, FLT_MAX)));
         if (w[2] == "string") return Prefs::SetString(key, Unquote(w[4]));
     }
     UsageError("prefs");
@@ -319,7 +301,7 @@ void Runner::CmdDevice(const ScriptLine& line) {
         if (!language) throw ScriptError("unknown language " + value + " (" + SystemLanguageNames() + ")");
         device_.language = *language;
     } else if (what == "memory") {
-        device_.systemMemoryMB = Count(value, "a memory size in megabytes");
+        device_.systemMemoryMB = Count(value, "a memory size in megabytes", kMaxMemoryMB);
     } else if (what == "touch") {
         if (value != "on" && value != "off") throw ScriptError("device touch takes on or off");
         device_.touchSupported = value == "on";

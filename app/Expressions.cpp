@@ -1,6 +1,7 @@
 #include "app/Expressions.h"
 
 #include "app/Addressing.h"
+#include "app/CommandArgs.h"
 #include "app/ScriptLine.h"
 #include "platform/ads/AdsSimulator.h"
 #include "platform/analytics/Analytics.h"
@@ -19,6 +20,7 @@
 #include "platform/rendering/Screen.h"
 #include "platform/scene/SceneManager.h"
 
+#include <climits>
 #include <functional>
 
 namespace samcity {
@@ -32,12 +34,11 @@ bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0
 Typed MarkerProperty(const std::string& rest) {
     const auto dot = rest.find('.');
     const std::string index = rest.substr(0, dot);
-    if (dot == std::string::npos || rest.substr(dot + 1) != "hidden" || index.empty() ||
-        index.find_first_not_of("0123456789") != std::string::npos)
+    if (dot == std::string::npos || rest.substr(dot + 1) != "hidden")
         throw ScriptError("expected hud.marker.N.hidden, found hud.marker." + rest);
+    const size_t n = static_cast<size_t>(Count(index, "a marker number", INT_MAX));
     Ref<WaypointManager> hud = WaypointManager::Current();
     if (!hud) throw ScriptError("there is no waypoint HUD in the loaded scenes");
-    const size_t n = std::stoul(index);
     if (n >= hud->markers.size())
         throw ScriptError("the waypoint HUD has " + std::to_string(hud->markers.size()) + " markers, not " + index);
     return Typed::Of(hud->IsHidden(static_cast<int>(n)));
@@ -118,7 +119,7 @@ Typed ComponentField(std::string_view address, std::string_view path) {
         if (rest.front() == '[') {
             const auto close = rest.find(']');
             if (close == std::string_view::npos || !type->Element()) throw ScriptError("bad list index in " + std::string(path));
-            const size_t index = std::stoul(std::string(rest.substr(1, close - 1)));
+            const size_t index = static_cast<size_t>(Count(std::string(rest.substr(1, close - 1)), "a list index", INT_MAX));
             if (index >= type->Size(value))
                 throw ScriptError(std::string(path) + ": index " + std::to_string(index) + " is past the end (" +
                                   std::to_string(type->Size(value)) + " items)");
@@ -167,7 +168,9 @@ Typed Evaluate(std::string_view expression, const std::vector<std::string>& log)
     const std::string e(expression);
     if (e == "time.scale") return Typed::Of(static_cast<float>(Time::timeScale));
     if (e == "time.game") return Typed::Of(Time::time);
-    if (e == "scene.active") return Typed::Of(SceneManager::GetActiveScene().name());
+    // No scene is active once the application has quit: the name is empty then, as before a load.
+    if (e == "scene.active")
+        return Typed::Of(World::Current().running() ? SceneManager::GetActiveScene().name() : std::string());
     // What the game set of the application, the screen and the scene-wide rendering.
     if (e == "app.targetFrameRate") return Typed::Of(Application::targetFrameRate);
     if (e == "screen.width") return Typed::Of(Screen::width());

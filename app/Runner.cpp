@@ -1,5 +1,6 @@
 #include "app/Runner.h"
 
+#include "app/Interrupt.h"
 #include "app/SaveFolder.h"
 #include "platform/ads/AdsSimulator.h"
 #include "platform/analytics/Analytics.h"
@@ -178,6 +179,7 @@ void Runner::RunScriptLines(const std::string& name, std::istream& in) {
     std::string text;
     int number = 0;
     while (std::getline(in, text)) {
+        ThrowIfInterrupted();
         ++number;
         ScriptLine line{name, number, text, {}};
         try {
@@ -186,6 +188,9 @@ void Runner::RunScriptLines(const std::string& name, std::istream& in) {
             if (!line.words.empty()) Execute(line);
         } catch (const ScriptError& e) {
             throw ScriptError(line.Where() + ": " + e.what());
+        } catch (const std::exception& e) {
+            // A fault of the runner or the engine outside any callback: the script stops, the run ends.
+            throw ScriptError(line.Where() + ": internal error: " + e.what());
         }
     }
 }
@@ -213,7 +218,9 @@ int Runner::Play(std::istream& in, bool interactive) {
     int failures = 0;
     while (true) {
         if (interactive) out_ << "> " << std::flush;
-        if (!std::getline(in, text)) break;
+        const bool read = static_cast<bool>(std::getline(in, text));
+        ThrowIfInterrupted();
+        if (!read) break;
         ++number;
         ScriptLine line{"(input)", number, text, {}};
         try {
@@ -228,6 +235,8 @@ int Runner::Play(std::istream& in, bool interactive) {
         } catch (const ScriptError& e) {
             result_ = nullptr;
             std::cerr << "error: " << e.what() << "\n";
+        } catch (const std::exception& e) {
+            std::cerr << "error: internal error: " << e.what() << "\n";
         }
     }
     EndRun();
@@ -254,6 +263,7 @@ void Runner::Launch() {
 void Runner::RunFrames(int count) {
     World& world = World::Current();
     for (int i = 0; i < count; ++i) {
+        ThrowIfInterrupted();
         if (!world.running()) {
             transcript_.Note("the application is not running: frames skipped");
             return;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 namespace samcity {
 namespace {
@@ -75,6 +76,7 @@ std::vector<std::string> SplitWords(std::string_view text) {
             if (c == '(' || c == '[') ++depth;
             if (c == ')' || c == ']') --depth;
             if (depth < 0) throw ScriptError(std::string("unexpected '") + c + "'");
+            if (depth > kMaxNesting) throw ScriptError("brackets nest deeper than " + std::to_string(kMaxNesting) + " levels");
             word += c;
             ++i;
         }
@@ -101,22 +103,34 @@ std::string Unquote(std::string_view word) {
     return out;
 }
 
-engine::Value ParseLiteral(std::string_view w) {
+namespace {
+
+engine::Value ParseLiteralAt(std::string_view w, int depth) {
     if (w == "none" || w == "null") return nullptr;
     if (w == "true") return true;
     if (w == "false") return false;
     if (IsQuoted(w)) return Unquote(w);
     if (!w.empty() && (w.front() == '(' || w.front() == '[')) {
+        if (depth >= kMaxNesting)
+            throw ScriptError("brackets nest deeper than " + std::to_string(kMaxNesting) + " levels");
         engine::Value::Array items;
-        for (const auto& item : SplitTupleItems(w.substr(1, w.size() - 2))) items.push_back(ParseLiteral(item));
+        for (const auto& item : SplitTupleItems(w.substr(1, w.size() - 2)))
+            items.push_back(ParseLiteralAt(item, depth + 1));
         return items;
     }
     double number = 0;
     const char* begin = w.data();
     const char* end = w.data() + w.size();
     if (!w.empty() && *begin == '+') ++begin;
-    if (auto [p, ec] = std::from_chars(begin, end, number); ec == std::errc() && p == end && begin != end) return number;
+    // Only finite decimal numbers: "nan" and "inf" are words, and so is a number past the double's range.
+    if (auto [p, ec] = std::from_chars(begin, end, number);
+        ec == std::errc() && p == end && begin != end && std::isfinite(number))
+        return number;
     return std::string(w);
 }
+
+}  // namespace
+
+engine::Value ParseLiteral(std::string_view word) { return ParseLiteralAt(word, 0); }
 
 }  // namespace samcity

@@ -29,13 +29,18 @@ struct ScriptLine {
     std::string Where() const { return script + ":" + std::to_string(number); }
 };
 
-// Splits text into words; throws ScriptError for an unclosed quote or bracket.
+// How deep brackets may nest in a word: a list of vectors needs two levels.
+inline constexpr int kMaxNesting = 8;
+
+// Splits text into words; throws ScriptError for an unclosed quote or bracket, or brackets nested
+// deeper than kMaxNesting.
 std::vector<std::string> SplitWords(std::string_view text);
 // "\"a b\"" -> "a b"; a word without quotes is returned as it is.
 std::string Unquote(std::string_view word);
 bool IsQuoted(std::string_view word);
-// A literal value as scripts write it: none, true/false, numbers, "text", (x, y, z), [a, b], and bare
-// words (object addresses, enumeration members) as texts.
+// A literal value as scripts write it: none, true/false, finite decimal numbers, "text", (x, y, z),
+// [a, b] (nested at most kMaxNesting deep, else a ScriptError), and bare words (object addresses,
+// enumeration members) as texts.
 engine::Value ParseLiteral(std::string_view word);
 
 }  // namespace samcity

@@ -23,7 +23,7 @@ void Runner::CmdUnboard(const ScriptLine& line) {
 
 void Runner::CmdSpeed(const ScriptLine& line) {
     Arity(line, 2, 2);
-    const float speed = static_cast<float>(Number(line.words[2], "a speed"));
+    const float speed = static_cast<float>(Number(line.words[2], "a speed", -kMaxSpeed, kMaxSpeed));
     if (!Driving::SetSpeed(RequireObject(line.words[1]), speed))
         throw ScriptError(line.words[1] + " is not a car (it has no Vehicle)");
 }

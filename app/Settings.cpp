@@ -1,11 +1,25 @@
 #include "app/Settings.h"
 
+#include "app/CommandArgs.h"
 #include "platform/scene/Content.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <type_traits>
 
 namespace samcity {
 using namespace engine;
 
 namespace {
+
+template <class N>
+bool InRange(const Value& v, double min, double max) {
+    if (!v.IsNumber() || !(v.AsNumber() >= min && v.AsNumber() <= max)) return false;
+    return !std::is_integral_v<N> || std::floor(v.AsNumber()) == v.AsNumber();
+}
+
+constexpr double kMaxScreenPixels = 100000;
 
 // Reads the keys of one section; each reader returns false when the value is of the wrong kind.
 class Section {
@@ -24,9 +38,15 @@ public:
     bool Flag(const char* key, bool& out) {
         return Key(key, "true or false", [&](const Value& v) { return v.IsBool() && ((out = v.AsBool()), true); });
     }
+    // A number from min to max (a whole one when N is an integer type).
     template <class N>
-    bool Number(const char* key, const char* expected, N& out) {
-        return Key(key, expected, [&](const Value& v) { return v.IsNumber() && ((out = static_cast<N>(v.AsNumber())), true); });
+    bool Number(const char* key, const char* what, double min, double max, N& out) {
+        const std::string expected = fmt::format("{} from {} to {}", what, min, max);
+        return Key(key, expected, [&](const Value& v) {
+            if (!InRange<N>(v, min, max)) return false;
+            out = static_cast<N>(v.AsNumber());
+            return true;
+        });
     }
 
 private:
@@ -42,9 +62,11 @@ bool ReadDevice(const Value& root, DeviceSettings& d, std::string& error) {
                      auto language = v.IsString() ? ParseSystemLanguage(v.AsString()) : std::nullopt;
                      return language && ((d.language = *language), true);
                  }) &&
-           s.Number("memoryMB", "a number of megabytes", d.systemMemoryMB) && s.Flag("touch", d.touchSupported) &&
-           s.Key("screen", "[width, height]", [&](const Value& v) {
-               if (!v.IsArray() || v.AsArray().size() != 2 || !v.AsArray()[0].IsNumber() || !v.AsArray()[1].IsNumber())
+           s.Number("memoryMB", "a whole number of megabytes", 0, kMaxMemoryMB, d.systemMemoryMB) &&
+           s.Flag("touch", d.touchSupported) &&
+           s.Key("screen", fmt::format("[width, height] in whole pixels from 1 to {}", kMaxScreenPixels), [&](const Value& v) {
+               if (!v.IsArray() || v.AsArray().size() != 2 || !InRange<int>(v.AsArray()[0], 1, kMaxScreenPixels) ||
+                   !InRange<int>(v.AsArray()[1], 1, kMaxScreenPixels))
                    return false;
                d.screenWidth = static_cast<int>(v.AsArray()[0].AsNumber());
                d.screenHeight = static_cast<int>(v.AsArray()[1].AsNumber());
@@ -61,7 +83,7 @@ bool ReadAds(const Value& root, AdsSettings& a, std::string& error) {
                      auto status = v.IsString() ? ParseConsentStatus(v.AsString()) : std::nullopt;
                      return status && ((a.userConsent = *status), true);
                  }) &&
-           s.Number("interstitialSeconds", "a number of seconds", a.interstitialSeconds);
+           s.Number("interstitialSeconds", "a number of seconds", 0, kMaxSeconds, a.interstitialSeconds);
 }
 
 bool ReadAnalytics(const Value& root, DependencyStatus& status, std::string& error) {
@@ -106,6 +128,10 @@ bool ReadStorePages(const Value& root, DeviceSettings& d, std::string& error) {
 }  // namespace
 
 bool ReadSettings(Settings& settings, std::string& error) {
+    if (Content::buildOrder().empty()) {
+        error = "build.json: scenes: the build order is empty (a launch loads its first scene)";
+        return false;
+    }
     auto root = Content::ReadSettings(error);
     if (!root) return false;
     return ReadDevice(*root, settings.device, error) && ReadStorePages(*root, settings.device, error) &&

@@ -25,7 +25,8 @@ struct Settings {
     engine::ReviewErrorCode reviewLaunch = engine::ReviewErrorCode::NoError;
 };
 
-// Reads the open content's settings.json over the defaults.
+// What a run starts from in the open content: settings.json over the defaults, and a build order that
+// names the scene a launch loads. `run` and `check` both read it, so check passes only what run takes.
 bool ReadSettings(Settings& settings, std::string& error);
 
 }  // namespace samcity

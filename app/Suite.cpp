@@ -1,6 +1,7 @@
 #include "app/Suite.h"
 
 #include "app/DryRun.h"
+#include "app/Interrupt.h"
 #include "platform/scene/Content.h"
 
 #include <fmt/format.h>
@@ -212,6 +213,14 @@ std::vector<ScriptResult> RunParallel(const RunnerOptions& o, const SuiteOptions
             if (r.code != 0 && suite.failFast) stop = true;
             results[it->first] = std::move(r);
             it = running.erase(it);
+        }
+        if (const int signal = PendingSignal()) {
+            // Each child ends by the same signal, removing its own fresh folder; then this one goes.
+            for (auto& [n, c] : running) kill(c.pid, signal);
+            for (auto& [n, c] : running) waitpid(c.pid, nullptr, 0);
+            std::error_code ec;
+            fs::remove_all(dir, ec);
+            throw Interrupted{signal};
         }
         if (!reaped) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }

@@ -3,7 +3,9 @@
 #include "app/Addressing.h"
 #include "app/CommandArgs.h"
 #include "app/Runner.h"
+#include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeDesc.h"
 #include "platform/core/Math.h"
 #include "platform/core/World.h"
 #include "platform/input/InputFeed.h"
@@ -95,9 +97,7 @@ KeyCode RequireKey(const std::string& word) {
 }
 
 int MouseButton(const std::string& word) {
-    const int b = Count(word, "a mouse button 0, 1 or 2");
-    if (b > 2) throw ScriptError("expected a mouse button 0, 1 or 2, found " + word);
-    return b;
+    return Count(word, "a mouse button", 2);
 }
 
 }  // namespace
@@ -119,14 +119,13 @@ void Runner::RunPhysicsSteps(int steps) {
 
 void Runner::CmdEnter(const ScriptLine& line) {
     Arity(line, 2, 2);
-    GameObject& go = RequireObject(line.words[1]);
-    GameObject& trigger = RequireObject(line.words[2]);
-    const Bounds volume = TriggerVolume(trigger, line.words[2]);
+    const HeldObject go(line.words[1]), trigger(line.words[2]);
+    const Bounds volume = TriggerVolume(trigger.get(), line.words[2]);
     // A step outside first, so an overlap left over from before is reported as left and the enter
     // below is a fresh one.
-    go.transform().SetPosition(JustOutside(go, volume));
+    go.get().transform().SetPosition(JustOutside(go.get(), volume));
     RunPhysicsSteps(1);
-    go.transform().SetPosition(AtCentre(go, TriggerVolume(trigger, line.words[2])));
+    go.get().transform().SetPosition(AtCentre(go.get(), TriggerVolume(trigger.get(), line.words[2])));
     RunPhysicsSteps(1);
 }
 
@@ -141,7 +140,7 @@ void Runner::CmdLeave(const ScriptLine& line) {
 void Runner::CmdWalk(const ScriptLine& line) {
     const auto& w = line.words;
     if (w.size() < 4 || w[2] != "to") UsageError("walk");
-    GameObject& go = RequireObject(w[1]);
+    const HeldObject go(w[1]);
     size_t next = 3;
     Vector3 target;
     if (w.size() >= 6 && ParseLiteral(w[3]).IsNumber()) {
@@ -154,13 +153,32 @@ void Runner::CmdWalk(const ScriptLine& line) {
     double speed = 5;
     if (next < w.size()) {
         if (w[next] != "speed" || next + 2 != w.size()) UsageError("walk");
-        speed = Number(w[next + 1], "a speed in units per second");
+        speed = Number(w[next + 1], "a speed in units per second", 0, kMaxSpeed);
         if (speed <= 0) throw ScriptError("the walking speed must be above 0");
     }
-    // One straight step per frame; the physics steps of that frame see OBJ where the step put it.
-    while (glm::distance(go.transform().position(), target) > 1e-4f) {
+    // One straight step per frame; the physics steps of that frame see OBJ where the step put it. The
+    // walk is bounded: by the frames its distance takes at this speed (with room for the game moving
+    // OBJ on the way), and by a step that moves OBJ at all (far out, a short step is below the float
+    // spacing and rounds back to where it was).
+    const float step = static_cast<float>(speed * dt_);
+    const double distance = glm::distance(go.get().transform().position(), target);
+    const double needed = std::ceil(distance / step);
+    if (!(needed <= kMaxFrames))
+        throw ScriptError("walking " + FormatNumber(distance) + " units at " + FormatNumber(speed) + " units per second takes " +
+                          FormatNumber(needed) + " frames of " + FormatNumber(dt_) + " s; one command runs at most " +
+                          std::to_string(kMaxFrames));
+    const int budget = static_cast<int>(needed) + kMaxFramesWithoutStep;
+    for (int frame = 0; glm::distance(go.get().transform().position(), target) > 1e-4f; ++frame) {
         if (!World::Current().running()) throw ScriptError("the application is not running");
-        go.transform().SetPosition(MoveTowards(go.transform().position(), target, static_cast<float>(speed * dt_)));
+        if (frame >= budget)
+            throw ScriptError(w[1] + " did not arrive in " + std::to_string(budget) + " frames (the game keeps moving it?)");
+        Transform& t = go.get().transform();
+        const Vector3 from = t.position();
+        const Vector3 to = MoveTowards(from, target, step);
+        if (to == from)
+            throw ScriptError(w[1] + " makes no progress at " + TypeOf<Vector3>().Format(&from) + ": a step of " +
+                              FormatNumber(step) + " is below the float spacing there");
+        t.SetPosition(to);
         RunFrames(1);
     }
     // Once more at the end, so a volume it stops in reports the arrival.
@@ -197,7 +215,7 @@ void Runner::CmdTouch(const ScriptLine& line) {
     Arity(line, 4, 4);
     const auto phase = ParseTouchPhase(line.words[1]);
     if (!phase) UsageError("touch");
-    InputFeed::Touch(*phase, Count(line.words[2], "a finger number"), static_cast<float>(Number(line.words[3], "x")),
+    InputFeed::Touch(*phase, Count(line.words[2], "a finger number", kMaxFinger), static_cast<float>(Number(line.words[3], "x")),
                      static_cast<float>(Number(line.words[4], "y")));
 }
 

@@ -1,6 +1,8 @@
 // samcity: plays the game without a screen (`samcity help` lists the subcommands, `samcity help run`
 // the options of one).
+#include "app/Interrupt.h"
 #include "app/Runner.h"
+#include "app/Settings.h"
 #include "app/Suite.h"
 #include "game/register.h"
 #include "platform/core/NearNames.h"
@@ -9,7 +11,10 @@
 #include <CLI/CLI.hpp>
 #include <unistd.h>
 
+#include <algorithm>
+#include <charconv>
 #include <iostream>
+#include <optional>
 
 #ifndef SAMCITY_CONTENT_DIR
 #define SAMCITY_CONTENT_DIR "content"
@@ -34,11 +39,28 @@ fs::path DefaultContent() {
     return SAMCITY_CONTENT_DIR;
 }
 
-void AddSessionOptions(CLI::App& cmd, samcity::RunnerOptions& o) {
+// A seed is a whole number that fits 64 bits: no sign, no wrap-around.
+std::optional<uint64_t> ParseSeed(const std::string& text) {
+    uint64_t seed = 0;
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, seed);
+    if (ec != std::errc() || p != end || text.empty()) return std::nullopt;
+    return seed;
+}
+
+void AddSessionOptions(CLI::App& cmd, samcity::RunnerOptions& o, std::string& seed) {
     cmd.add_option("--content", o.content, "the content folder (default: the shipped content)")->check(CLI::ExistingDirectory);
-    auto* save = cmd.add_option("--save", o.save, "the save folder (default $XDG_DATA_HOME/samcity); scripts share it in order");
+    auto* save = cmd.add_option("--save", o.save, "the save folder (default $XDG_DATA_HOME/samcity); scripts share it in order")
+                     ->check(CLI::Validator(
+                         [](std::string& s) { return s.empty() ? std::string("the save folder is an empty name") : std::string(); },
+                         "DIR"));
     cmd.add_flag("--fresh", o.fresh, "a new empty save folder (a new installation) for each script")->excludes(save);
-    cmd.add_option("--seed", o.seed, "the random seed (default: from the clock, shown in the transcript)");
+    cmd.add_option("--seed", seed, "the random seed, 0 to 2^64-1 (default: from the clock, shown in the transcript)")
+        ->check(CLI::Validator(
+            [](std::string& s) {
+                return ParseSeed(s) ? std::string() : "expected a whole number from 0 to 18446744073709551615, found " + s;
+            },
+            "N"));
     cmd.add_option("--language", o.language, "the device's system language (English, Russian, ...)");
 }
 
@@ -48,7 +70,11 @@ int Check(const fs::path& content) {
         std::cerr << error << "\n";
         return 2;
     }
-    const auto problems = engine::Content::CheckAll();
+    // Every file as a load reads it, and settings.json as `run` reads it.
+    auto problems = engine::Content::CheckAll();
+    samcity::Settings settings;
+    if (!samcity::ReadSettings(settings, error) && std::find(problems.begin(), problems.end(), error) == problems.end())
+        problems.push_back(error);
     for (const auto& p : problems) std::cerr << p << "\n";
     if (!problems.empty()) return 2;
     std::cout << "content OK: " << engine::Content::SceneNames().size() << " scenes, "
@@ -82,14 +108,15 @@ int main(int argc, char** argv) {
     options.content = DefaultContent();
     samcity::SuiteOptions suite;
 
+    std::string seed;
     auto* play = app.add_subcommand("play", "an interactive session (type `help`)");
-    AddSessionOptions(*play, options);
+    AddSessionOptions(*play, options, seed);
 
     auto* run = app.add_subcommand(
         "run", "run scripts; exit 0 when all held, 1 on a failed expectation, 2 on a bad line, a time-out or an error line");
     run->add_option("scripts", suite.inputs, "script files, folders (every *.samcity under them, sorted), - for standard input")
         ->required();
-    AddSessionOptions(*run, options);
+    AddSessionOptions(*run, options, seed);
     run->add_flag("--quiet", options.quiet, "print only failures, print and the summary");
     run->add_option("--filter", suite.filter, "GLOB[:GLOB...][:-GLOB...]: the scripts whose path or file name match");
     run->add_flag("-x,--fail-fast", suite.failFast, "stop after the first failing script");
@@ -150,11 +177,23 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    if (!seed.empty()) options.seed = ParseSeed(seed);
     if (check->parsed()) return Check(checkContent);
     if (scenes->parsed()) return Scenes(checkContent);
-    if (run->parsed()) return samcity::RunSuite(options, suite, std::cout);
 
-    samcity::Runner runner(options, std::cout);
-    if (const int code = runner.Open()) return code;
-    return runner.Play(std::cin, isatty(STDIN_FILENO));
+    samcity::InstallInterruptHandlers();
+    int code = 0;
+    try {
+        if (run->parsed()) {
+            code = samcity::RunSuite(options, suite, std::cout);
+        } else {
+            samcity::Runner runner(options, std::cout);
+            code = runner.Open();
+            if (code == 0) code = runner.Play(std::cin, isatty(STDIN_FILENO));
+        }
+    } catch (const samcity::Interrupted& i) {
+        samcity::EndBySignal(i.signal);  // the runner, and its fresh save folder, are gone by now
+    }
+    if (const int signal = samcity::PendingSignal()) samcity::EndBySignal(signal);
+    return code;
 }

@@ -18,11 +18,16 @@ bool Fail(std::string& error, const std::string& expected, const Value& found) {
     return false;
 }
 
+// A 32-bit float: a number past the float's range (or not finite) is refused, not made infinite.
+bool IsFloat(const Value& v) {
+    return v.IsNumber() && std::fabs(v.AsNumber()) <= std::numeric_limits<float>::max();
+}
+
 template <size_t N>
 bool DecodeFloats(const Value& v, float (&out)[N], size_t minCount, const std::string& expected, std::string& error) {
     if (!v.IsArray() || v.AsArray().size() < minCount || v.AsArray().size() > N) return Fail(error, expected, v);
     for (size_t i = 0; i < v.AsArray().size(); ++i) {
-        if (!v.AsArray()[i].IsNumber()) return Fail(error, expected, v);
+        if (!IsFloat(v.AsArray()[i])) return Fail(error, expected, v);
         out[i] = static_cast<float>(v.AsArray()[i].AsNumber());
     }
     return true;
@@ -69,6 +74,7 @@ bool DecodeScalar(const Value& v, int& out, std::string& error) {
 }
 bool DecodeScalar(const Value& v, float& out, std::string& error) {
     if (!v.IsNumber()) return Fail(error, "a number", v);
+    if (!IsFloat(v)) return Fail(error, "a number within the 32-bit float range", v);
     out = static_cast<float>(v.AsNumber());
     return true;
 }

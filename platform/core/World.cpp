@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -334,6 +335,11 @@ TimeScale& TimeScale::operator=(float value) {
 Scene& World::CreateScene(std::string name, int buildIndex) {
     scenes_.push_back(std::make_unique<Scene>(std::move(name), buildIndex, nextSceneHandle_++));
     return *scenes_.back();
+}
+
+Scene& World::activeScene() const {
+    if (!activeScene_) throw std::logic_error("there is no active scene: the application is not running");
+    return *activeScene_;
 }
 
 Scene& World::dontDestroyOnLoadScene() {

@@ -85,7 +85,8 @@ public:
     // Scenes
     Scene& CreateScene(std::string name, int buildIndex);
     void UnloadScene(Scene& scene);  // destroys its objects now, with any they create meanwhile
-    Scene& activeScene() const { return *activeScene_; }
+    // Between runs (before the first, after quit) there is none: a std::logic_error then.
+    Scene& activeScene() const;
     void SetActiveScene(Scene& scene) { activeScene_ = &scene; }
     Scene& dontDestroyOnLoadScene();  // made on first use
     Scene* findDontDestroyOnLoadScene() const { return ddolScene_; }

@@ -34,26 +34,22 @@ std::string Prefs::GetString(std::string_view key, std::string_view defaultValue
 }
 bool Prefs::HasKey(std::string_view key) { return Store().HasKey(key); }
 
-// The trace line comes first, so that an error line of a failed write follows the write it is about.
+// The trace line follows the commit, so a transcript never names a write that did not land; a
+// failed write shows only its error line, which names the key.
 void Prefs::SetInt(std::string_view key, int value) {
-    TraceLine("set int {:?} = {}", key, value);
-    Store().SetInt(key, value);
+    if (Store().SetInt(key, value)) TraceLine("set int {:?} = {}", key, value);
 }
 void Prefs::SetFloat(std::string_view key, float value) {
-    TraceLine("set float {:?} = {}", key, value);
-    Store().SetFloat(key, value);
+    if (Store().SetFloat(key, value)) TraceLine("set float {:?} = {}", key, value);
 }
 void Prefs::SetString(std::string_view key, std::string_view value) {
-    TraceLine("set string {:?} = {:?}", key, value);
-    Store().SetString(key, value);
+    if (Store().SetString(key, value)) TraceLine("set string {:?} = {:?}", key, value);
 }
 void Prefs::DeleteKey(std::string_view key) {
-    TraceLine("delete {:?}", key);
-    Store().DeleteKey(key);
+    if (Store().DeleteKey(key)) TraceLine("delete {:?}", key);
 }
 void Prefs::DeleteAll() {
-    TraceLine("delete all");
-    Store().DeleteAll();
+    if (Store().DeleteAll()) TraceLine("delete all");
 }
 
 }  // namespace engine

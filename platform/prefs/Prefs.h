@@ -3,7 +3,8 @@
 // reading rules of the store (PrefsStore.h): an absent key, or one holding another type, answers the
 // caller's default.
 //
-// Every Set…/Delete… emits one trace line of kind Prefs: `set int "player_money" = 1005`,
+// Every Set…/Delete… that commits emits one trace line of kind Prefs, after the commit (a failed one
+// shows only the store's error line): `set int "player_money" = 1005`,
 // `set float "playingTime" = 12.5`, `set string "NAME" = "Sam"`, `delete "CityStartt"`, `delete all`.
 // Keys and texts are quoted with escapes (\" \\ \n, \xNN for bytes that are not printable UTF-8);
 // floats are written in their shortest round-trip form.

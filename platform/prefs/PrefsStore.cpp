@@ -1,6 +1,7 @@
 #include "platform/prefs/PrefsStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -368,13 +369,19 @@ Attempt TryOpen(const std::string& target, bool isFile) {
     if (rc != SQLITE_OK) return a.Finish(Classify(rc, true), "not a preferences database: " + a.Message(rc));
 
     if (isFile) {
-        // Take and release the write lock once, so an unwritable file or folder shows up now rather
-        // than at the game's first write.
+        // One real write, rolled back, so an unwritable file or folder shows up now rather than at the
+        // game's first write: taking the write lock alone passes a file whose header forbids writing.
+        // Such a file, in a folder that can be written, is no store for the game: it is moved aside.
         rc = Exec(a.db, "BEGIN IMMEDIATE");
-        if (rc == SQLITE_OK) rc = Exec(a.db, "COMMIT");
+        if (rc == SQLITE_OK)
+            rc = Exec(a.db, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES ('', 'int', 0)");
+        if (rc == SQLITE_OK) rc = Exec(a.db, "ROLLBACK");
         if (rc != SQLITE_OK) {
             std::string why = a.Message(rc);
             Exec(a.db, "ROLLBACK");
+            const bool refusedByFile =
+                (rc & 0xff) == SQLITE_READONLY && ::access(fs::path(target).parent_path().c_str(), W_OK | X_OK) == 0;
+            if (refusedByFile) return a.Finish(Failure::Unreadable, "it refuses writes: " + why);
             return a.Finish(Classify(rc, false), why);
         }
     }
@@ -599,44 +606,54 @@ bool PrefsStore::StepWrite(sqlite3_stmt* stmt, std::string& error) {
     return false;
 }
 
-void PrefsStore::SetInt(std::string_view key, int value) {
-    if (!stmt_) return;
+bool PrefsStore::SetInt(std::string_view key, int value) {
+    if (!stmt_) return false;
     BindText(stmt_->set, 1, key);
     BindText(stmt_->set, 2, kIntTag);
     sqlite3_bind_int64(stmt_->set, 3, value);
-    if (std::string error; !StepWrite(stmt_->set, error))
-        Debug::LogError(fmt::format("prefs: could not store {:?}: {}", key, error));
+    std::string error;
+    if (StepWrite(stmt_->set, error)) return true;
+    Debug::LogError(fmt::format("prefs: could not store {:?}: {}", key, error));
+    return false;
 }
 
-void PrefsStore::SetFloat(std::string_view key, float value) {
-    if (!stmt_) return;
+bool PrefsStore::SetFloat(std::string_view key, float value) {
+    if (!stmt_) return false;
     BindText(stmt_->set, 1, key);
     BindText(stmt_->set, 2, kFloatTag);
     sqlite3_bind_int64(stmt_->set, 3, std::bit_cast<std::uint32_t>(value));
-    if (std::string error; !StepWrite(stmt_->set, error))
-        Debug::LogError(fmt::format("prefs: could not store {:?}: {}", key, error));
+    std::string error;
+    if (StepWrite(stmt_->set, error)) return true;
+    Debug::LogError(fmt::format("prefs: could not store {:?}: {}", key, error));
+    return false;
 }
 
-void PrefsStore::SetString(std::string_view key, std::string_view value) {
-    if (!stmt_) return;
+bool PrefsStore::SetString(std::string_view key, std::string_view value) {
+    if (!stmt_) return false;
     BindText(stmt_->set, 1, key);
     BindText(stmt_->set, 2, kStringTag);
     BindText(stmt_->set, 3, value);
-    if (std::string error; !StepWrite(stmt_->set, error))
-        Debug::LogError(fmt::format("prefs: could not store {:?}: {}", key, error));
+    std::string error;
+    if (StepWrite(stmt_->set, error)) return true;
+    Debug::LogError(fmt::format("prefs: could not store {:?}: {}", key, error));
+    return false;
 }
 
-void PrefsStore::DeleteKey(std::string_view key) {
-    if (!stmt_) return;
+bool PrefsStore::DeleteKey(std::string_view key) {
+    if (!stmt_) return false;
     BindText(stmt_->del, 1, key);
-    if (std::string error; !StepWrite(stmt_->del, error))
-        Debug::LogError(fmt::format("prefs: could not delete {:?}: {}", key, error));
+    std::string error;
+    if (StepWrite(stmt_->del, error)) return true;
+    Debug::LogError(fmt::format("prefs: could not delete {:?}: {}", key, error));
+    return false;
 }
 
-void PrefsStore::DeleteAll() {
-    if (!stmt_) return;
-    if (std::string error; !StepWrite(stmt_->delAll, error))
-        Debug::LogError(fmt::format("prefs: could not delete all keys: {}", error));
+bool PrefsStore::DeleteAll() {
+    if (!stmt_) return false;
+    std::string error;
+    if (StepWrite(stmt_->delAll, error)) return true;
+    Debug::LogError(fmt::format("prefs: could not delete all keys: {}", error));
+    return false;
 }
 
 }  // namespace engine

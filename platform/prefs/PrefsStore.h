@@ -12,9 +12,10 @@
 //   parameters, never spliced into SQL.
 // - Failures are error lines through Debug::LogError, never exceptions and never silent: a write that
 //   SQLite refuses names the key and SQLite's message; a read that fails answers the default.
-// - A file that is not a readable preferences database is renamed aside (never deleted), an error line
-//   says where it went, and the store starts empty at the original path. When the folder cannot be
-//   written, Open says so and answers an in-memory store.
+// - A file that is not a readable preferences database, or that refuses a write though its folder can
+//   be written (its header forbids writing), is renamed aside (never deleted), an error line says
+//   where it went, and the store starts empty at the original path. When the folder or the file's
+//   permissions forbid writing, Open says so and answers an in-memory store.
 //
 // The store itself emits no trace lines; the Prefs facade does (Prefs.h).
 #include <filesystem>
@@ -59,11 +60,12 @@ public:
     std::string GetString(std::string_view key, std::string_view def = "");
     bool HasKey(std::string_view key);
 
-    void SetInt(std::string_view key, int value);
-    void SetFloat(std::string_view key, float value);
-    void SetString(std::string_view key, std::string_view value);
-    void DeleteKey(std::string_view key);
-    void DeleteAll();
+    // Each answers whether the write committed (else it has logged the error line).
+    bool SetInt(std::string_view key, int value);
+    bool SetFloat(std::string_view key, float value);
+    bool SetString(std::string_view key, std::string_view value);
+    bool DeleteKey(std::string_view key);
+    bool DeleteAll();
 
     std::vector<Entry> All();  // every key, sorted by key (byte order)
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -159,7 +160,9 @@ bool SceneReader::ReadObject(const Value& v, const std::string& where, const std
     if (const Value* layer = v.Find("layer")) {
         int number = -1;
         if (layer->IsString()) number = Layers::NameToLayer(layer->AsString());
-        else if (layer->IsNumber() && layer->AsNumber() == static_cast<int>(layer->AsNumber())) number = static_cast<int>(layer->AsNumber());
+        else if (layer->IsNumber() && layer->AsNumber() >= 0 && layer->AsNumber() <= 31 &&
+                 std::floor(layer->AsNumber()) == layer->AsNumber())
+            number = static_cast<int>(layer->AsNumber());
         if (number < 0 || number > 31)
             return Fail(path, "layer: expected a layer number (0 to 31) or name, found " + Describe(*layer));
         go.SetLayer(number);

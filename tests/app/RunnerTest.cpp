@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <map>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 namespace samcity {
@@ -114,9 +115,17 @@ protected:
         o.seed = 1;
         o.quiet = quiet;
         out_.str("");
-        Runner runner(o, out_);
-        if (int code = runner.Open()) return code;
-        return runner.RunScripts(paths);
+        std::ostringstream errors;
+        std::streambuf* stderrBuffer = std::cerr.rdbuf(errors.rdbuf());
+        int code;
+        {
+            Runner runner(o, out_);
+            code = runner.Open();
+            if (code == 0) code = runner.RunScripts(paths);
+        }
+        std::cerr.rdbuf(stderrBuffer);
+        errors_ = errors.str();
+        return code;
     }
 
     // `samcity run` over scripts of the given names and texts written under root_/suite.
@@ -136,6 +145,7 @@ protected:
 
     fs::path root_;
     std::ostringstream out_;
+    std::string errors_;  // what the runner wrote to stderr
 };
 
 // Just enough XML to check a report: elements with attributes, text, and matching end tags.
@@ -230,6 +240,39 @@ TEST_F(RunnerTest, BadLinesStopWithExitTwo) {
         "launch\nmouse down 7\n",
     };
     for (const char* script : bad) EXPECT_EQ(Run(script), 2) << script;
+}
+
+// Every number a command takes is finite and inside its documented range: no conversion past int or
+// float, no hang, no NaN game time.
+TEST_F(RunnerTest, NumbersOutsideTheirRangeStopWithExitTwoNamingTheLine) {
+    const struct {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {"wait 1e9", "expected a number of seconds from 0 to 86400, found 1e9"},
+        {"wait 3e7", "expected a number of seconds from 0 to 86400, found 3e7"},
+        {"wait nan", "expected a number of seconds, found nan"},
+        {"frames 1e10", "expected a number of frames from 0 to 5184000, found 1e10"},
+        {"frames 2.5", "expected a number of frames from 0 to 5184000, found 2.5"},
+        {"dt 1e-300", "expected a frame duration in seconds from 0.0001 to 10, found 1e-300"},
+        {"dt nan", "expected a frame duration in seconds, found nan"},
+        {"timescale nan", "expected a time scale, found nan"},
+        {"timescale 1e39", "expected a time scale from 0 to 100, found 1e39"},
+        {"timescale -1", "expected a time scale from 0 to 100, found -1"},
+        {"walk #probe to 0 0 0 speed nan", "expected a speed in units per second, found nan"},
+        {"place #probe 1e300 0 0", "expected x from -1000000000 to 1000000000, found 1e300"},
+        {"device memory 1e10", "expected a memory size in megabytes from 0 to 1048576, found 1e10"},
+        {"touch began 1e10 1 1", "expected a finger number from 0 to 99, found 1e10"},
+        {"mouse down 1e10", "expected a mouse button from 0 to 2, found 1e10"},
+        {"mouse 1 inf", "expected y, found inf"},
+        {"prefs set float \"f\" 1e39", "expected a 32-bit float from"},
+        {"set #probe:Probe.count 1e10", "Probe.count: expected an integer, found the number 10000000000"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run(std::string("launch\n") + c.line + "\n"), 2) << c.line;
+        const std::string all = out_.str() + errors_;
+        EXPECT_NE(all.find("script.samcity:2: " + std::string(c.message)), std::string::npos) << c.line << "\n" << all;
+    }
 }
 
 TEST_F(RunnerTest, ClassFieldsReadAndSetThroughAnyInstanceAndStartAgainEachRun) {

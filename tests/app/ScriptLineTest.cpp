@@ -50,6 +50,18 @@ TEST(ScriptLine, ParsesLiterals) {
     ASSERT_EQ(nested.AsArray().size(), 2u);
     EXPECT_EQ(nested.AsArray()[0].AsString(), "a, b");
     EXPECT_TRUE(ParseLiteral("()").AsArray().empty());
+    // Numbers are finite: anything else is a word, which no numeric argument accepts.
+    for (const char* word : {"nan", "inf", "-inf", "1e400"}) EXPECT_TRUE(ParseLiteral(word).IsString()) << word;
+}
+
+// A line of 40,000 nested brackets is refused at once, by the splitter and by the literal reader alike.
+TEST(ScriptLine, DeepNestingIsRefusedInLinearTime) {
+    const std::string deep = std::string(40000, '(') + std::string(40000, ')');
+    EXPECT_THROW(SplitWords("wait " + deep), ScriptError);
+    EXPECT_THROW(ParseLiteral(deep), ScriptError);
+    const std::string eight = std::string(8, '[') + "1" + std::string(8, ']');
+    EXPECT_EQ(SplitWords("print " + eight).size(), 2u);
+    EXPECT_TRUE(ParseLiteral(eight).IsArray());
 }
 
 }  // namespace

@@ -107,6 +107,13 @@ INSTANTIATE_TEST_SUITE_P(
                     for (size_t i = pageSize; i < 2 * pageSize; ++i) bytes[i] = static_cast<char>(0xA5 ^ i);
                     return bytes;  // page 2, the root of the table, is noise
                 }},
+        // Byte 18, the file format's write version, above 2: SQLite reads the file but refuses every write.
+        BadFile{"WriteVersionForbidsWriting",
+                [](const TempDir& dir) {
+                    std::string bytes = ValidStoreBytes(dir);
+                    bytes[18] = 3;
+                    return bytes;
+                }},
         BadFile{"ForeignDatabase",
                 [](const TempDir& dir) {
                     const auto file = dir / "foreign.db";

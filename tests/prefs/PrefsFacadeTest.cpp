@@ -1,6 +1,8 @@
 // The static facade: the installed store, and one trace line per write.
 #include "platform/prefs/Prefs.h"
 
+#include <sqlite3.h>
+
 #include <gtest/gtest.h>
 
 #include "tests/prefs/PrefsTestUtil.h"
@@ -54,6 +56,30 @@ TEST_F(PrefsFacadeTest, ReadsAndWritesGoToTheInstalledStore) {
     EXPECT_EQ(raw->GetString("NAME"), "Sam");
     EXPECT_EQ(Prefs::GetString("NAME", "x"), "Sam");
     EXPECT_EQ(Prefs::GetFloat("NAME", 4.0f), 4.0f);
+}
+
+// The trace line follows the commit: a write the store refuses (another connection holds the lock)
+// shows only its error line, so a transcript never names a value that did not land.
+TEST(PrefsFacadeFailure, ARefusedWriteHasNoTraceLineOnlyItsError) {
+    prefs_test::TempDir dir;
+    const auto file = dir / "prefs.db";
+    Prefs::Use(PrefsStore::Open(file));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        prefs_test::TraceCapture trace;
+        Prefs::SetInt("player_money", 1005);
+        Prefs::DeleteAll();
+        EXPECT_TRUE(trace.Of(TraceKind::Prefs).empty());
+        EXPECT_EQ(trace.Of(TraceKind::Error).size(), 2u);
+    }
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    prefs_test::TraceCapture trace;
+    Prefs::SetInt("player_money", 1005);
+    EXPECT_EQ(trace.Of(TraceKind::Prefs), std::vector<std::string>{R"(set int "player_money" = 1005)"});
+    Prefs::Use(nullptr);
 }
 
 TEST(PrefsFacadeDefault, WithoutAStoreTheFirstUseMakesAnInMemoryOne) {
