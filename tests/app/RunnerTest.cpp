@@ -542,7 +542,7 @@ TEST_F(RunnerTest, FailFastStopsAfterTheFirstFailingScript) {
 }
 
 TEST_F(RunnerTest, TimeoutFailsTheScriptNamingItsLine) {
-    EXPECT_EQ(Suite({{"slow.samcity", "launch\nwait 0.1\nwait 100000\n"}}, {}, 0.2), 2);
+    EXPECT_EQ(Suite({{"slow.samcity", "launch\nwait 0.1\nwait 86400\n"}}, {}, 0.2), 2);
     EXPECT_NE(out_.str().find("slow.samcity:3: timed out: the script ran longer than 0.2 seconds"), std::string::npos)
         << out_.str();
 }
