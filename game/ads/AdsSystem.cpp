@@ -77,6 +77,18 @@ void AdsSystem::RequestInterstitial() {
         engine::RecordAdRequest(AdType::Interstitial, "no advert facade");
 }
 
+void AdsSystem::RequestBanner(engine::BannerPosition position) {
+    if (const engine::Ref<AdsSystem> ads = Instance.get()) ads->ShowBanner(position);
+}
+
+void AdsSystem::RequestHideBanner() {
+    if (const engine::Ref<AdsSystem> ads = Instance.get()) ads->HideBanner();
+}
+
+void AdsSystem::PauseTimedInterstitials(bool paused) {
+    if (const engine::Ref<AdsSystem> ads = Instance.get()) ads->AdsByTimerService()->isPause = paused;
+}
+
 // Instance, _manager and _lastAdView are class-wide; ShowBanner takes an argument, so it is a code
 // operation only.
 void RegisterAdsSystem() {

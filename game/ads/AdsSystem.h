@@ -33,10 +33,14 @@ public:
     void HideBanner();
     // Shows an interstitial if one is ready; a request made while none is ready is dropped.
     void TryShowInterstitial();
-    // What every caller outside the facade uses: TryShowInterstitial on the live facade. With no
-    // facade in the run (a scene loaded directly, or the facade destroyed) no advert is ready, so
-    // the request is dropped and the caller's operation goes on.
+    // What callers outside the facade use: each acts on the live facade. With no facade in the run
+    // (a scene loaded directly, or the facade destroyed) there is no advert to show, hide or time:
+    // an interstitial request is dropped (and counted), the others do nothing, and the caller's
+    // operation goes on.
     static void RequestInterstitial();
+    static void RequestBanner(engine::BannerPosition position);
+    static void RequestHideBanner();
+    static void PauseTimedInterstitials(bool paused);
 
 protected:
     void Awake() override;
