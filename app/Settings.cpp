@@ -1,10 +1,12 @@
 #include "app/Settings.h"
 
 #include "app/CommandArgs.h"
+#include "platform/core/NearNames.h"
 #include "platform/scene/Content.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 
@@ -21,19 +23,22 @@ bool InRange(const Value& v, double min, double max) {
 
 constexpr double kMaxScreenPixels = 100000;
 
-// Reads the keys of one section; each reader returns false when the value is of the wrong kind.
+std::string File() { return (Content::root() / "settings.json").string(); }
+
+// Reads the keys of one section; a value of the wrong kind adds a message and reading goes on, so
+// `check` reports every bad key.
 class Section {
 public:
-    Section(const Value* section, std::string name, std::string& error)
-        : section_(section), name_(std::move(name)), error_(error) {}
+    Section(const Value* section, std::string name, std::vector<std::string>& errors)
+        : section_(section), name_(std::move(name)), errors_(errors) {}
 
     template <class Read>
     bool Key(const char* key, const std::string& expected, Read read) {
         if (!section_) return true;
         const Value* v = section_->Find(key);
         if (!v || read(*v)) return true;
-        error_ = (Content::root() / "settings.json").string() + ": " + name_ + "." + key + ": expected " + expected;
-        return false;
+        errors_.push_back(File() + ": " + name_ + "." + key + ": expected " + expected);
+        return true;
     }
     bool Flag(const char* key, bool& out) {
         return Key(key, "true or false", [&](const Value& v) { return v.IsBool() && ((out = v.AsBool()), true); });
@@ -52,10 +57,10 @@ public:
 private:
     const Value* section_;
     std::string name_;
-    std::string& error_;
+    std::vector<std::string>& errors_;
 };
 
-bool ReadDevice(const Value& root, DeviceSettings& d, std::string& error) {
+bool ReadDevice(const Value& root, DeviceSettings& d, std::vector<std::string>& error) {
     Section s(root.Find("device"), "device", error);
     return s.Key("language", "one of " + SystemLanguageNames(),
                  [&](const Value& v) {
@@ -74,7 +79,7 @@ bool ReadDevice(const Value& root, DeviceSettings& d, std::string& error) {
            });
 }
 
-bool ReadAds(const Value& root, AdsSettings& a, std::string& error) {
+bool ReadAds(const Value& root, AdsSettings& a, std::vector<std::string>& error) {
     Section s(root.Find("ads"), "ads", error);
     return s.Flag("interstitialReady", a.interstitialReady) && s.Flag("initializeAtStart", a.initializeAtStart) &&
            s.Flag("consentRequired", a.consentRequired) &&
@@ -86,7 +91,7 @@ bool ReadAds(const Value& root, AdsSettings& a, std::string& error) {
            s.Number("interstitialSeconds", "a number of seconds", 0, kMaxSeconds, a.interstitialSeconds);
 }
 
-bool ReadAnalytics(const Value& root, DependencyStatus& status, std::string& error) {
+bool ReadAnalytics(const Value& root, DependencyStatus& status, std::vector<std::string>& error) {
     Section s(root.Find("analytics"), "analytics", error);
     return s.Key("status", "one of " + DependencyStatusNames(), [&](const Value& v) {
         auto parsed = v.IsString() ? ParseDependencyStatus(v.AsString()) : std::nullopt;
@@ -94,7 +99,7 @@ bool ReadAnalytics(const Value& root, DependencyStatus& status, std::string& err
     });
 }
 
-bool ReadReview(const Value& root, Settings& settings, std::string& error) {
+bool ReadReview(const Value& root, Settings& settings, std::vector<std::string>& error) {
     Section s(root.Find("review"), "review", error);
     auto code = [](ReviewErrorCode& out) {
         return [&out](const Value& v) {
@@ -107,36 +112,57 @@ bool ReadReview(const Value& root, Settings& settings, std::string& error) {
 }
 
 // "storePages": {"RateUs": "https://...", ...}: the address each store button opens.
-bool ReadStorePages(const Value& root, DeviceSettings& d, std::string& error) {
+bool ReadStorePages(const Value& root, DeviceSettings& d, std::vector<std::string>& errors) {
     const Value* pages = root.Find("storePages");
     if (!pages) return true;
-    const std::string file = (Content::root() / "settings.json").string();
     if (!pages->IsRecord()) {
-        error = file + ": storePages: expected {\"Operation\": \"address\", ...}";
-        return false;
+        errors.push_back(File() + ": storePages: expected {\"Operation\": \"address\", ...}");
+        return true;
     }
     for (const auto& [name, address] : pages->AsRecord()) {
-        if (!address.IsString() || address.AsString().empty()) {
-            error = file + ": storePages." + name + ": expected an address text";
-            return false;
-        }
-        d.storePages[name] = address.AsString();
+        if (!address.IsString() || address.AsString().empty())
+            errors.push_back(File() + ": storePages." + name + ": expected an address text");
+        else
+            d.storePages[name] = address.AsString();
     }
     return true;
 }
 
 }  // namespace
 
-bool ReadSettings(Settings& settings, std::string& error) {
-    if (Content::buildOrder().empty()) {
-        error = "build.json: scenes: the build order is empty (a launch loads its first scene)";
-        return false;
-    }
+std::vector<std::string> UnknownSettingsSections() {
+    std::string error;
     auto root = Content::ReadSettings(error);
-    if (!root) return false;
-    return ReadDevice(*root, settings.device, error) && ReadStorePages(*root, settings.device, error) &&
-           ReadAds(*root, settings.ads, error) && ReadAnalytics(*root, settings.analyticsStatus, error) &&
-           ReadReview(*root, settings, error);
+    std::vector<std::string> errors;
+    if (!root || !root->IsRecord()) return errors;
+    static const std::vector<std::string> known = {"device", "storePages", "ads", "analytics", "review"};
+    for (const auto& [key, v] : root->AsRecord())
+        if (std::find(known.begin(), known.end(), key) == known.end())
+            errors.push_back(File() + ": " + key + ": the runner reads no such section" + DidYouMean(key, known) +
+                             " (device, storePages, ads, analytics, review)");
+    return errors;
+}
+
+std::vector<std::string> ReadSettings(Settings& settings) {
+    if (Content::buildOrder().empty()) return {"build.json: scenes: the build order is empty (a launch loads its first scene)"};
+    std::string error;
+    auto root = Content::ReadSettings(error);
+    if (!root) return {error};
+    if (!root->IsRecord()) return {File() + ": expected an object of sections"};
+    std::vector<std::string> errors;
+    ReadDevice(*root, settings.device, errors);
+    ReadStorePages(*root, settings.device, errors);
+    ReadAds(*root, settings.ads, errors);
+    ReadAnalytics(*root, settings.analyticsStatus, errors);
+    ReadReview(*root, settings, errors);
+    return errors;
+}
+
+bool ReadSettings(Settings& settings, std::string& error) {
+    const auto errors = ReadSettings(settings);
+    if (errors.empty()) return true;
+    error = errors.front();
+    return false;
 }
 
 }  // namespace samcity

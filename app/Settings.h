@@ -14,6 +14,7 @@
 #include "platform/review/Review.h"
 
 #include <string>
+#include <vector>
 
 namespace samcity {
 
@@ -28,5 +29,9 @@ struct Settings {
 // What a run starts from in the open content: settings.json over the defaults, and a build order that
 // names the scene a launch loads. `run` and `check` both read it, so check passes only what run takes.
 bool ReadSettings(Settings& settings, std::string& error);
+// Every problem (`check`): "FILE: section.key: expected ...", each bad key of settings.json.
+std::vector<std::string> ReadSettings(Settings& settings);
+// The sections of settings.json the runner does not read (`check` warns of them).
+std::vector<std::string> UnknownSettingsSections();
 
 }  // namespace samcity

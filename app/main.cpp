@@ -7,12 +7,16 @@
 #include "game/register.h"
 #include "platform/core/NearNames.h"
 #include "platform/scene/Content.h"
+#include "platform/scene/JsonReader.h"
+#include "platform/scene/SceneFile.h"
 
 #include <CLI/CLI.hpp>
 #include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
+#include <fstream>
+#include <tuple>
 #include <iostream>
 #include <optional>
 
@@ -64,21 +68,53 @@ void AddSessionOptions(CLI::App& cmd, samcity::RunnerOptions& o, std::string& se
     cmd.add_option("--language", o.language, "the device's system language (English, Russian, ...)");
 }
 
+// Compiler style: every problem as FILE:LINE:COLUMN: error: MESSAGE (the file as the command line
+// reaches it), warnings likewise; exit 2 when there is an error.
 int Check(const fs::path& content) {
     std::string error;
     if (!engine::Content::Open(content, error)) {
-        std::cerr << error << "\n";
+        std::cerr << content.string() << ": error: " << error << "\n";
         return 2;
     }
-    // Every file as a load reads it, and settings.json as `run` reads it.
-    auto problems = engine::Content::CheckAll();
+    std::vector<engine::Diagnostic> found = engine::Content::CheckAll();
+    // settings.json as the runner reads it: every bad key, with its position.
+    const fs::path settingsFile = content / "settings.json";
+    std::string text;
+    if (std::ifstream in(settingsFile); in) text.assign(std::istreambuf_iterator<char>(in), {});
+    const auto positions = engine::JsonReader::ValuePositions(text);
+    auto settingsProblem = [&](const std::string& message, bool warning) {
+        // "FILE: section.key: what"
+        std::string rest = message.substr(message.find(": ") + 2);
+        const std::string path = rest.substr(0, rest.find(": "));
+        const auto [line, column] = engine::JsonReader::Locate(positions, path);
+        found.push_back({"settings.json", line, column, warning, rest});
+    };
     samcity::Settings settings;
-    if (!samcity::ReadSettings(settings, error) && std::find(problems.begin(), problems.end(), error) == problems.end())
-        problems.push_back(error);
-    for (const auto& p : problems) std::cerr << p << "\n";
-    if (!problems.empty()) return 2;
+    for (const auto& m : samcity::ReadSettings(settings)) {
+        if (m.starts_with(settingsFile.string()))
+            settingsProblem(m, false);
+        else if (m.starts_with("build.json: "))
+            found.push_back(engine::SceneFile::FromMessage(m));
+        // settings.json syntax errors are among CheckAll's
+    }
+    for (const auto& m : samcity::UnknownSettingsSections()) settingsProblem(m, true);
+
+    // In file order, and within a file by position, as a compiler lists them.
+    std::stable_sort(found.begin(), found.end(), [](const engine::Diagnostic& a, const engine::Diagnostic& b) {
+        return std::tie(a.file, a.line, a.column) < std::tie(b.file, b.line, b.column);
+    });
+    int errors = 0, warnings = 0;
+    for (engine::Diagnostic d : found) {
+        if (fs::path(d.file).is_relative() && d.file != "content") d.file = (content / d.file).string();
+        std::cerr << d.Format() << "\n";
+        (d.warning ? warnings : errors)++;
+    }
+    if (errors) {
+        std::cerr << errors << " errors, " << warnings << " warnings\n";
+        return 2;
+    }
     std::cout << "content OK: " << engine::Content::SceneNames().size() << " scenes, "
-              << engine::Content::ResourceNames().size() << " resources\n";
+              << engine::Content::ResourceNames().size() << " resources, " << warnings << " warnings\n";
     return 0;
 }
 

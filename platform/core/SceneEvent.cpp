@@ -1,5 +1,7 @@
 #include "platform/core/SceneEvent.h"
 
+#include "platform/core/NearNames.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
@@ -51,7 +53,10 @@ bool ResolveCallTarget(GameObject& go, const TypeInfo& type, std::string_view op
     }
     const OperationInfo* op = onObject ? type.FindOperation(operation) : c->type()->FindOperation(operation);
     if (!op) {
-        error = type.name + " has no operation \"" + std::string(operation) + "\"";
+        std::vector<std::string> names;
+        for (const TypeInfo* t = onObject ? &type : c->type(); t; t = t->base)
+            for (const OperationInfo& o : t->operations) names.push_back(o.name);
+        error = type.name + " has no operation \"" + std::string(operation) + "\"" + DidYouMean(operation, names);
         return false;
     }
     call.target = Ref<Component>(c);

@@ -13,6 +13,7 @@ namespace fs = std::filesystem;
 struct State {
     fs::path root;
     std::vector<std::string> buildOrder;
+    std::vector<std::string> tags;
 };
 State& state() {
     static State s;
@@ -46,7 +47,15 @@ bool ReadBuildOrder(std::vector<std::string>& order, std::string& error) {
     };
     if (!file->IsRecord()) return fail("expected an object with \"scenes\", found " + Describe(*file));
     for (const auto& [key, v] : file->AsRecord())
-        if (key != "scenes") return fail("unknown key \"" + key + "\"");
+        if (key != "scenes" && key != "tags") return fail("unknown key \"" + key + "\"");
+    state().tags.clear();
+    if (const Value* tags = file->Find("tags")) {
+        if (!tags->IsArray()) return fail("tags: expected a list of tag names, found " + Describe(*tags));
+        for (const Value& t : tags->AsArray()) {
+            if (!t.IsString() || t.AsString().empty()) return fail("tags: expected a tag name, found " + Describe(t));
+            state().tags.push_back(t.AsString());
+        }
+    }
     const Value* scenes = file->Find("scenes");
     if (!scenes || !scenes->IsArray())
         return fail("scenes: expected a list of scene names, found " + (scenes ? Describe(*scenes) : "nothing"));
@@ -84,6 +93,12 @@ bool Content::Open(const fs::path& dir, std::string& error) {
 
 const fs::path& Content::root() { return state().root; }
 const std::vector<std::string>& Content::buildOrder() { return state().buildOrder; }
+const std::vector<std::string>& Content::tags() { return state().tags; }
+
+bool Content::ReadBuildOrderAgain(std::string& error) {
+    std::vector<std::string> order;
+    return ReadBuildOrder(order, error);
+}
 
 int Content::BuildIndexOf(std::string_view scene) {
     const auto& order = state().buildOrder;
@@ -110,20 +125,6 @@ std::optional<Value> Content::ReadSettings(std::string& error) {
     std::error_code ec;
     if (!fs::exists(settings, ec)) return Value(Value::Record{});
     return JsonReader::ReadFile(settings, "settings.json", error);
-}
-
-std::vector<std::string> Content::CheckAll() {
-    if (state().root.empty()) return {"no content folder is open"};
-    std::vector<std::string> problems;
-    std::string error;
-    std::vector<std::string> order;
-    if (!ReadBuildOrder(order, error)) problems.push_back(error);
-    for (const std::string& name : SceneNames())
-        if (!engine::SceneFile::ReadScene(SceneFile(name), error)) problems.push_back(error);
-    for (const std::string& name : ResourceNames())
-        if (!engine::SceneFile::ReadResource(ResourceFile(name), error)) problems.push_back(error);
-    if (!ReadSettings(error)) problems.push_back(error);
-    return problems;
 }
 
 }  // namespace engine

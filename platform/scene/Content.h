@@ -4,6 +4,7 @@
 // Scene and resource names are looked up in the build order and in the scenes/ and resources/
 // folders only: a name is never used as a path, so no name can reach a file outside the folder.
 #include "platform/core/Value.h"
+#include "platform/scene/Diagnostic.h"
 
 #include <filesystem>
 #include <optional>
@@ -21,6 +22,11 @@ public:
     static bool Open(const std::filesystem::path& dir, std::string& error);
     static const std::filesystem::path& root();
     static const std::vector<std::string>& buildOrder();
+    // build.json may declare the content's own tags ("tags": ["Vehicle", ...]); when it does, `check`
+    // holds every object's tag to them and the built-in ones.
+    static const std::vector<std::string>& tags();
+    // Reads build.json again as Open does; false with one message.
+    static bool ReadBuildOrderAgain(std::string& error);
     static int BuildIndexOf(std::string_view scene);          // -1 when not in the build order
     static std::vector<std::string> SceneNames();              // every scenes/*.json, sorted
     static std::vector<std::string> ResourceNames();           // every resources/*.json, sorted
@@ -34,8 +40,9 @@ public:
     // message) when it is not valid JSON.
     static std::optional<Value> ReadSettings(std::string& error);
     // Reads every file of the opened folder as a load would: build.json, each scene, each resource,
-    // and settings.json (valid JSON). One message per bad file; empty when all are good.
-    static std::vector<std::string> CheckAll();
+    // and settings.json (valid JSON), reporting every problem with its line and column; then what
+    // is legal but suspicious, as warnings (ContentCheck.cpp).
+    static std::vector<Diagnostic> CheckAll();
 };
 
 }  // namespace engine

@@ -122,6 +122,94 @@ private:
 
 }  // namespace
 
+JsonReader::Positions JsonReader::ValuePositions(std::string_view text) {
+    Positions out;
+    struct Open {
+        bool array;
+        size_t index;
+        std::string path;
+    };
+    std::vector<Open> stack;
+    std::string pendingKey;
+    int line = 1, column = 1;
+    auto pathOfNext = [&]() -> std::string {
+        if (stack.empty()) return "";
+        const Open& o = stack.back();
+        if (o.array) return o.path + "[" + std::to_string(o.index) + "]";
+        return o.path.empty() ? pendingKey : o.path + "." + pendingKey;
+    };
+    bool expectKey = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const int l = line, col = column;
+        if (c == '\n') {
+            ++line;
+            column = 1;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            ++column;
+        }
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ':') continue;
+        if (c == ',') {
+            if (!stack.empty() && stack.back().array) ++stack.back().index;
+            expectKey = !stack.empty() && !stack.back().array;
+            continue;
+        }
+        if (c == '}' || c == ']') {
+            if (!stack.empty()) stack.pop_back();
+            expectKey = false;
+            continue;
+        }
+        if (c == '"') {
+            // A string: a key, or a value.
+            std::string s;
+            size_t j = i + 1;
+            for (; j < text.size() && text[j] != '"'; ++j) {
+                if (text[j] == '\\' && j + 1 < text.size()) ++j;
+                s += text[j];
+            }
+            for (size_t k = i + 1; k <= j && k < text.size(); ++k) {
+                if (text[k] == '\n') {
+                    ++line;
+                    column = 1;
+                } else if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) {
+                    ++column;
+                }
+            }
+            i = j;
+            if (expectKey) {
+                pendingKey = s;
+                expectKey = false;
+            } else {
+                out.emplace(pathOfNext(), std::pair(l, col));
+            }
+            continue;
+        }
+        const std::string path = pathOfNext();
+        out.emplace(path, std::pair(l, col));
+        if (c == '{' || c == '[') {
+            stack.push_back({c == '[', 0, path});
+            expectKey = c == '{';
+            continue;
+        }
+        // A number, true, false or null: skip to its end.
+        while (i + 1 < text.size() && std::string_view(",]} \t\r\n").find(text[i + 1]) == std::string_view::npos) {
+            ++i;
+            ++column;
+        }
+    }
+    return out;
+}
+
+std::pair<int, int> JsonReader::Locate(const Positions& positions, std::string_view path) {
+    std::string p(path);
+    while (true) {
+        if (auto it = positions.find(p); it != positions.end()) return it->second;
+        if (p.empty()) return {0, 0};
+        const size_t cut = p.find_last_of(".[");
+        p = cut == std::string::npos ? "" : p.substr(0, cut);
+    }
+}
+
 std::optional<Value> JsonReader::Parse(std::string_view text, const std::string& label, std::string& error) {
     Builder builder(text, label);
     if (!Json::sax_parse(text, &builder)) {

@@ -10,6 +10,7 @@
 // "assets" section for the assets its components name.
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/scene/Diagnostic.h"
 
 #include <filesystem>
 #include <map>
@@ -30,6 +31,11 @@ struct LoadedFile {
 
 class SceneFile {
 public:
+    // Reads a file as a load would, but goes on past each fault: every problem, with its position.
+    static std::vector<Diagnostic> CheckScene(const std::filesystem::path& file);
+    static std::vector<Diagnostic> CheckResource(const std::filesystem::path& file);
+    // A JsonReader message ("label:line:column: what" or "label: what") as a diagnostic.
+    static Diagnostic FromMessage(const std::string& message);
     static std::optional<LoadedFile> ReadScene(const std::filesystem::path& file, std::string& error);
     static std::optional<LoadedFile> ReadResource(const std::filesystem::path& file, std::string& error);
     // Asset categories of the "assets" section, registered by the packages that own the types:

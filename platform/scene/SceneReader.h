@@ -9,7 +9,9 @@
 //   "@id:Type"           the first component of that type on the object
 //   "$name"              an asset of the "assets" section (inside that section a bare name too)
 //   "@id:Type.Operation" a scene-bound call (SceneEvent)
-// The first fault ends the reading with one message: "label: where: what".
+// The first fault ends the reading with one message: "label: where: what". A checking reader
+// (`collect`) goes on past each fault, skipping what it could not read, and keeps every message with
+// the JSON path of the value it is about (for the file's line and column).
 #include "platform/core/TypeDesc.h"
 #include "platform/scene/SceneFile.h"
 
@@ -25,7 +27,13 @@ struct FieldInfo;
 
 class SceneReader final : public DecodeContext {
 public:
-    explicit SceneReader(std::string label) : label_(std::move(label)) {}
+    explicit SceneReader(std::string label, bool collect = false) : label_(std::move(label)), collect_(collect) {}
+
+    struct Problem {
+        std::string at;       // JSON path: "objects[0].components[1].intensity"
+        std::string message;  // "where: what", without the label
+    };
+    const std::vector<Problem>& problems() const { return problems_; }
 
     std::optional<LoadedFile> ReadScene(const Value& root, std::string& error);
     std::optional<LoadedFile> ReadResource(const Value& root, std::string& error);
@@ -41,19 +49,21 @@ private:
         const Value* value;
         std::string where;
         bool bareAssetNames;  // an asset's own field: "name" names an asset like "$name"
+        std::string at;
     };
 
     bool ReadAssets(const Value& assets);
     bool ReadAssetCategory(const std::string& category, const Value& entries);
     Asset* MakeAsset(const TypeInfo& type, const std::string& name, const std::string& where);
     bool ReadObjectList(const Value* list, const char* key, Detached& into);
-    // `where` names the object until its name is known ("objects[2]"); a resource's root may also
-    // carry "assets".
-    bool ReadObject(const Value& v, const std::string& where, const std::string& parentPath, Transform* parent,
-                    Detached& into, bool isResourceRoot);
-    bool ReadComponent(const Value& v, GameObject& go, const std::string& path, size_t index);
+    // `where` names the object until its name is known ("objects[2]"), `at` is its JSON path; a
+    // resource's root may also carry "assets".
+    bool ReadObject(const Value& v, const std::string& where, const std::string& at, const std::string& parentPath,
+                    Transform* parent, Detached& into, bool isResourceRoot);
+    bool ReadComponent(const Value& v, GameObject& go, const std::string& path, const std::string& at);
     bool ReadFields();
-    bool Fail(const std::string& where, const std::string& what);
+    // Records a fault; true when reading goes on (a checking reader), false when it stops.
+    bool Fail(const std::string& where, const std::string& what, const std::string& at = {});
 
     GameObject* FindId(std::string_view id, std::string& error) const;
     const TypeInfo* ComponentType(std::string_view name, std::string& error) const;
@@ -65,6 +75,8 @@ private:
     std::vector<Asset*> assets_;
     std::vector<PendingField> pending_;
     bool bareAssetNames_ = false;
+    bool collect_ = false;
+    std::vector<Problem> problems_;
 };
 
 }  // namespace engine

@@ -73,13 +73,20 @@ TEST_F(SceneTest, NamesNeverBecomePaths) {
     EXPECT_FALSE(GameObject::Find("Secret"));
 }
 
+std::vector<std::string> Checked() {
+    std::vector<std::string> out;
+    for (const Diagnostic& d : Content::CheckAll())
+        if (!d.warning) out.push_back(d.Format());
+    return out;
+}
+
 TEST_F(SceneTest, CheckAllReadsEveryFileAndNamesEachBadOne) {
     content.Scene("A", R"({"objects": [{"name": "A", "components": [{"type": "Probe"}]}]})");
     content.Scene("B", "{}");
     content.Resource("Bomb", R"({"name": "Bomb"})");
     content.Write("settings.json", R"({"language": "en"})");
     Open({"A", "B"});
-    EXPECT_EQ(Content::CheckAll(), std::vector<std::string>{});
+    EXPECT_EQ(Checked(), std::vector<std::string>{});
     std::string error;
     std::optional<Value> settings = Content::ReadSettings(error);
     ASSERT_TRUE(settings);
@@ -90,12 +97,12 @@ TEST_F(SceneTest, CheckAllReadsEveryFileAndNamesEachBadOne) {
     content.Scene("B", R"({"objects": [{"name": "B", "components": [{"type": "Probe", "count": "x"}]}]})");
     content.Resource("Bomb", R"({"name": "Bomb", "children": 1})");
     content.Write("settings.json", "{\"language\": }");
-    EXPECT_EQ(Content::CheckAll(),
+    EXPECT_EQ(Checked(),
               (std::vector<std::string>{
-                  "build.json: scenes[1]: there is no file scenes/Gone.json",
-                  "scenes/B.json: B: Probe.count: expected an integer, found the text \"x\"",
-                  "resources/Bomb.json: Bomb: children: expected a list of objects, found the number 1",
-                  "settings.json:1:14: syntax error while parsing value - unexpected '}'; expected '[', '{', or a literal",
+                  "build.json:1:18: error: scenes[1]: there is no file scenes/Gone.json",
+                  "scenes/B.json:1:70: error: B: Probe.count: expected an integer, found the text \"x\"",
+                  "resources/Bomb.json:1:30: error: Bomb: children: expected a list of objects, found the number 1",
+                  "settings.json:1:14: error: syntax error while parsing value - unexpected '}'; expected '[', '{', or a literal",
               }));
     EXPECT_FALSE(Content::ReadSettings(error));
     EXPECT_EQ(error, "settings.json:1:14: syntax error while parsing value - unexpected '}'; expected '[', '{', or a literal");

@@ -168,7 +168,7 @@ TEST_F(SceneTest, BadFilesAreRefusedWithOneMessageAndNothingCreated) {
          ":3:28: syntax error while parsing value - invalid literal; last read: '\"tag\": x'"},
         {R"({"objects": [{"name": "A", "name": "B"}]})", ": objects[0]: the key \"name\" is written twice"},
         {"[1]", ": expected an object with \"objects\", found an array of 1"},
-        {R"({"object": []})", ": unknown key \"object\""},
+        {R"({"object": []})", ": unknown key \"object\" (did you mean objects?)"},
         {R"({"objects": {}})", ": objects: expected a list of objects, found an object"},
         // Object keys
         {R"({"objects": [3]})", ": objects[0]: expected an object, found the number 3"},
@@ -187,7 +187,7 @@ TEST_F(SceneTest, BadFilesAreRefusedWithOneMessageAndNothingCreated) {
         {R"({"objects": [{"id": "a", "name": "A"}], "templates": [{"id": "a", "name": "B"}]})", ": B: id: the id \"a\" is used twice"},
         // Component types
         {R"({"objects": [{"name": "Story", "components": [{"type": "Probez"}]}]})",
-         ": Story: components[0]: unknown component type \"Probez\""},
+         ": Story: components[0]: unknown component type \"Probez\" (did you mean Probe?)"},
         {R"({"objects": [{"name": "Story", "components": [{"type": "TestMaterial"}]}]})",
          ": Story: components[0]: \"TestMaterial\" is not a component type"},
         {R"({"objects": [{"name": "Story", "components": [{"type": "Transform"}]}]})",
@@ -196,7 +196,7 @@ TEST_F(SceneTest, BadFilesAreRefusedWithOneMessageAndNothingCreated) {
          ": Story: components[0]: Component is an abstract type and cannot be created"},
         {R"({"objects": [{"name": "Story", "components": [{"count": 1}]}]})", ": Story: components[0]: missing \"type\""},
         // Fields
-        {WithProbe(R"("cuont": 1)"), ": Story: Probe: \"cuont\" is not a field of Probe"},
+        {WithProbe(R"("cuont": 1)"), ": Story: Probe: \"cuont\" is not a field of Probe (did you mean count?)"},
         {WithProbe(R"("count": 1.5)"), ": Story: Probe.count: expected an integer, found the number 1.5"},
         {WithProbe(R"("flag": 1)"), ": Story: Probe.flag: expected true or false, found the number 1"},
         {WithProbe(R"("mood": "Sad")"), ": Story: Probe.mood: expected one of Mood {Calm, Angry}, found the text \"Sad\""},
@@ -217,7 +217,7 @@ TEST_F(SceneTest, BadFilesAreRefusedWithOneMessageAndNothingCreated) {
         {WithProbe(R"("buddy": "@story:Probe")"), ": Story: Probe.buddy: expected a reference to a Buddy, found Story (Probe)"},
         {WithProbe(R"("buddy": "@story:Nope")"), ": Story: Probe.buddy: unknown component type \"Nope\""},
         // Scene calls
-        {WithProbe(R"("onHit": ["@story:Probe.Pong"])"), ": Story: Probe.onHit: [0]: Probe has no operation \"Pong\""},
+        {WithProbe(R"("onHit": ["@story:Probe.Pong"])"), ": Story: Probe.onHit: [0]: Probe has no operation \"Pong\" (did you mean Ping?)"},
         {WithProbe(R"("onHit": ["@story.Ping"])"),
          ": Story: Probe.onHit: [0]: expected a call \"@id:Type.Operation\", found the text \"@story.Ping\""},
         {WithProbe(R"("onHit": ["@story:Buddy.Hit"])"), ": Story: Probe.onHit: [0]: \"@story:Buddy.Hit\" names Story, which has no Buddy"},
