@@ -5,6 +5,7 @@
 #include "app/Expressions.h"
 #include "app/Runner.h"
 #include "platform/app/Application.h"
+#include "platform/core/FieldPath.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/NearNames.h"
@@ -229,25 +230,23 @@ void Runner::CmdCall(const ScriptLine& line) {
 void Runner::CmdSet(const ScriptLine& line) {
     Arity(line, 2, 2);
     Member m = ParseMember(line.words[1], "OBJ:Type.field");
-    const FieldInfo* f = m.component->type()->FindAnyField(m.name);
-    if (!f) {
+    const TypeInfo& type = *m.component->type();
+    FieldSpot spot;
+    try {
+        spot = FindFieldPath(*m.component, m.name, type.name);
+    } catch (const FieldPathError& e) {
+        if (!e.unknownField) throw ScriptError(e.what());
         std::vector<std::string> names;
-        for (const FieldInfo* fi : m.component->type()->AllFields()) names.push_back(fi->name);
-        throw ScriptError(m.name + " is not a field of " + m.component->type()->name + DidYouMean(m.name, names) +
-                          " (it has: " + Names(names) + ")");
+        for (const FieldInfo* fi : type.AllFields()) names.push_back(fi->name);
+        throw ScriptError(m.name + " is not a field of " + type.name + DidYouMean(m.name, names) + " (it has: " +
+                          Names(names) + ")");
     }
-    auto value = f->type->Make();
+    auto value = spot.type->Make();
     ScriptDecodeContext ctx;
     std::string error;
-    if (!f->type->Decode(ParseLiteral(line.words[2]), value.get(), ctx, error))
-        throw ScriptError(m.component->type()->name + "." + f->name + ": " + error);
-    Object* owner = m.component;
-    World::Current().Guard(m.component, "set " + f->name, [&] {
-        if (f->setter)
-            f->setter(owner, value.get());
-        else
-            f->type->Assign(f->address(owner), value.get());
-    });
+    if (!spot.type->Decode(ParseLiteral(line.words[2]), value.get(), ctx, error))
+        throw ScriptError(type.name + "." + m.name + ": " + error);
+    World::Current().Guard(m.component, "set " + m.name, [&] { WriteFieldPath(*m.component, m.name, value.get()); });
 }
 
 void Runner::CmdPrefs(const ScriptLine& line) {

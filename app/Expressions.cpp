@@ -9,6 +9,7 @@
 #include "platform/review/Review.h"
 #include "platform/app/Application.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/FieldPath.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/NearNames.h"
 #include "platform/core/Time.h"
@@ -98,63 +99,14 @@ Typed ComponentField(std::string_view address, std::string_view path) {
         if (rest.starts_with("bool.")) return Typed::Of(animator->GetBool(Unquote(rest.substr(5))));
         if (rest.starts_with("float.")) return Typed::Of(animator->GetFloat(Unquote(rest.substr(6))));
     }
-    const TypeDesc* type = nullptr;
-    const void* value = nullptr;
-    auto take = [&](std::string_view name, const FieldInfo* f) {
-        if (!f) {
-            std::vector<std::string> names;
-            for (const FieldInfo* fi : c.type()->AllFields()) names.push_back(fi->name);
-            throw ScriptError(std::string(name) + " is not a field of " + std::string(path.substr(0, dot)) +
-                              DidYouMean(name, names));
-        }
-        type = f->type;
-        return f;
-    };
-    const size_t nameEnd = rest.find_first_of(".[");
-    const std::string_view first = rest.substr(0, nameEnd);
-    const FieldInfo* f = take(first, c.type()->FindAnyField(first));
-    value = f->address(static_cast<Object*>(&c));
-    rest = nameEnd == std::string_view::npos ? std::string_view() : rest.substr(nameEnd);
-    while (!rest.empty()) {
-        if (rest.front() == '[') {
-            const auto close = rest.find(']');
-            if (close == std::string_view::npos || !type->Element()) throw ScriptError("bad list index in " + std::string(path));
-            const size_t index = static_cast<size_t>(Count(std::string(rest.substr(1, close - 1)), "a list index", INT_MAX));
-            if (index >= type->Size(value))
-                throw ScriptError(std::string(path) + ": index " + std::to_string(index) + " is past the end (" +
-                                  std::to_string(type->Size(value)) + " items)");
-            value = type->ElementAt(value, index);
-            type = type->Element();
-            rest = rest.substr(close + 1);
-        } else {
-            rest = rest.substr(1);
-            const size_t end = rest.find_first_of(".[");
-            const std::string_view member = rest.substr(0, end);
-            if (type->kind == ValueKind::Reference) {
-                // A reference reads on into the fields of what it points at (an asset, a component).
-                Object* target = static_cast<const RefBase*>(value)->object();
-                if (!target) throw ScriptError(std::string(path) + ": the reference before ." + std::string(member) + " is empty");
-                if (!target->type()) throw ScriptError(std::string(member) + ": " + type->name + " has no readable fields");
-                const FieldInfo* m = target->type()->FindAnyField(member);
-                if (!m) throw ScriptError(std::string(member) + " is not a field of " + target->type()->name);
-                type = m->type;
-                value = m->address(static_cast<void*>(target));
-            } else {
-                if (!type->Record()) throw ScriptError(std::string(member) + ": " + type->name + " has no members");
-                const FieldInfo* m = type->Record()->FindField(member);
-                if (!m) {
-                    std::vector<std::string> names;
-                    for (const FieldInfo& fi : type->Record()->fields) names.push_back(fi.name);
-                    throw ScriptError(std::string(member) + " is not a member of " + type->name + DidYouMean(member, names));
-                }
-                type = m->type;
-                value = m->address(const_cast<void*>(value));
-            }
-            rest = end == std::string_view::npos ? std::string_view() : rest.substr(end);
-        }
+    FieldSpot spot;
+    try {
+        spot = FindFieldPath(c, rest, path.substr(0, dot));
+    } catch (const FieldPathError& e) {
+        throw ScriptError(e.what());
     }
-    Typed out{type, type->Make()};
-    type->Assign(out.data.get(), value);
+    Typed out{spot.type, spot.type->Make()};
+    spot.type->Assign(out.data.get(), spot.value);
     return out;
 }
 

@@ -11,30 +11,30 @@ using engine::AdType;
 using engine::Delegate;
 
 void AdsSystem::Awake() {
-    if (!Instance.get()) {
+    if (!Instance) {
         Instance = engine::Ref<AdsSystem>(this);
         engine::DontDestroyOnLoad(gameObject());
-    } else if (Instance.get().get() != this) {
+    } else if (Instance != this) {
         engine::Destroy(gameObject());
         return;
     }
     gadsmeAdsManager->InitInstance();
     _manager = engine::MediationManager::Build(
         Delegate<void(const engine::SdkConfiguration&)>(this, &AdsSystem::OnSdkInitialized));
-    _manager.get()->interstitialShown.Subscribe(Delegate<void()>(this, &AdsSystem::OnInterstitialShown));
-    _manager.get()->interstitialClosed.Subscribe(Delegate<void()>(this, &AdsSystem::OnInterstitialClosed));
+    _manager->interstitialShown.Subscribe(Delegate<void()>(this, &AdsSystem::OnInterstitialShown));
+    _manager->interstitialClosed.Subscribe(Delegate<void()>(this, &AdsSystem::OnInterstitialClosed));
     gadsmeHolder->Init();
 }
 
 void AdsSystem::OnDisable() {
-    if (!_manager.get()) return;
-    _manager.get()->interstitialShown.Unsubscribe(Delegate<void()>(this, &AdsSystem::OnInterstitialShown));
-    _manager.get()->interstitialClosed.Unsubscribe(Delegate<void()>(this, &AdsSystem::OnInterstitialClosed));
+    if (!_manager) return;
+    _manager->interstitialShown.Unsubscribe(Delegate<void()>(this, &AdsSystem::OnInterstitialShown));
+    _manager->interstitialClosed.Unsubscribe(Delegate<void()>(this, &AdsSystem::OnInterstitialClosed));
 }
 
 // The in-world SDK learns from the mediation SDK whether consent rules apply.
 void AdsSystem::OnSdkInitialized(const engine::SdkConfiguration& configuration) {
-    GadsmeAdsManager::instance.get()->Init(configuration.isConsentRequired);
+    GadsmeAdsManager::instance->Init(configuration.isConsentRequired);
     engine::Attribution::Start();
 }
 
@@ -47,27 +47,27 @@ void AdsSystem::OnInterstitialShown() {
 void AdsSystem::OnInterstitialClosed() { AdsIsShown = false; }
 
 bool AdsSystem::AdsIsReady() const {
-    return _manager.get() && _manager.get()->IsAdReady(AdType::Interstitial);
+    return _manager && _manager->IsAdReady(AdType::Interstitial);
 }
 
 void AdsSystem::ShowBanner(engine::BannerPosition position) {
     HideBanner();
-    if (!_manager.get()) return;
-    _lastAdView = _manager.get()->GetBannerView(engine::BannerSize::Standard());
-    _lastAdView.get()->SetPosition(position);
-    _lastAdView.get()->SetActive(true);
+    if (!_manager) return;
+    _lastAdView = _manager->GetBannerView(engine::BannerSize::Standard());
+    _lastAdView->SetPosition(position);
+    _lastAdView->SetActive(true);
 }
 
 void AdsSystem::HideBanner() {
-    if (!_lastAdView.get()) return;
-    _lastAdView.get()->SetActive(false);
-    _lastAdView.get()->Release();
+    if (!_lastAdView) return;
+    _lastAdView->SetActive(false);
+    _lastAdView->Release();
     _lastAdView = nullptr;
 }
 
 void AdsSystem::TryShowInterstitial() {
     engine::RecordAdRequest(AdType::Interstitial);
-    if (AdsIsReady() && _manager.get()) _manager.get()->ShowAd(AdType::Interstitial);
+    if (AdsIsReady() && _manager) _manager->ShowAd(AdType::Interstitial);
 }
 
 void AdsSystem::RequestInterstitial() {

@@ -9,7 +9,7 @@ using engine::Delegate;
 using engine::Scene;
 
 void GadsmeAdsManager::InitInstance() {
-    if (!instance.get()) instance = engine::Ref<GadsmeAdsManager>(this);
+    if (!instance) instance = engine::Ref<GadsmeAdsManager>(this);
     engine::DontDestroyOnLoad(gameObject());
     engine::SceneManager::activeSceneChanged.Subscribe(
         Delegate<void(Scene&, Scene&)>(this, &GadsmeAdsManager::SetCamera));

@@ -6,6 +6,11 @@
 
 engine::Ref<::AdsSystem> ShowAdsByTimerService::AdsSystem() { return ::AdsSystem::Instance.get(); }
 
+bool ShowAdsByTimerService::InterstitialReady() {
+    const auto ads = AdsSystem();
+    return ads && ads->AdsIsReady();
+}
+
 void ShowAdsByTimerService::SetPause(bool value) { isPause = value; }
 void ShowAdsByTimerService::ResetTime() { _currentTime = 0; }
 
@@ -21,10 +26,7 @@ engine::Routine ShowAdsByTimerService::CycleShowAds() {
             if (!isPause && !(ads && ads->AdsIsShown)) _currentTime += engine::Time::deltaTime;
             co_await engine::NextFrame();
         }
-        co_await engine::WaitUntil([] {
-            const auto ads = AdsSystem();
-            return ads && ads->AdsIsReady();
-        });
+        co_await engine::WaitUntil(&InterstitialReady);
         _currentTime = 0;
         AdsSystem()->TryShowInterstitial();
     }

@@ -18,6 +18,7 @@ public:
 
     // The live facade (AdsSystem::Instance).
     static engine::Ref<::AdsSystem> AdsSystem();
+    static bool InterstitialReady();
 
     void SetPause(bool value);
     void ResetTime();

@@ -20,7 +20,7 @@ void Language_2::Start() {
         EngMissions->GetComponent<engine::Text>()->SetEnabled(false);
         RussMissions->GetComponent<engine::Text>()->SetEnabled(true);
     }
-    AdsSystem::Instance.get()->ShowBanner(engine::BannerPosition::TopCenter);
+    AdsSystem::Instance->ShowBanner(engine::BannerPosition::TopCenter);
 }
 
 void RegisterLanguage_2() {

@@ -15,7 +15,8 @@
 #include <utility>
 
 namespace engine {
-namespace {
+// A named namespace, not an anonymous one: the dependency check's coroutine frame holds these types.
+namespace analytics_simulator {
 
 constexpr std::array<std::pair<DependencyStatus, std::string_view>, 8> kStatusNames{{
     {DependencyStatus::Available, "Available"},
@@ -143,7 +144,8 @@ std::string Describe(std::string_view name, const std::vector<AnalyticsParameter
     return out + "}";
 }
 
-}  // namespace
+}  // namespace analytics_simulator
+using namespace analytics_simulator;
 
 std::string_view DependencyStatusName(DependencyStatus status) {
     for (const auto& [s, name] : kStatusNames)

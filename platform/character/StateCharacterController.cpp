@@ -23,7 +23,7 @@ void StateCharacterController::Update() {
 }
 
 void StateCharacterController::SetAsMainPlayer() {
-    if (StateCharacterController* previous = mainPlayer.get().get(); previous && previous != this)
+    if (const Ref<StateCharacterController>& previous = mainPlayer; previous && previous != this)
         previous->isMainPlayer = false;
     mainPlayer = Ref<StateCharacterController>(this);
     isMainPlayer = true;

@@ -7,6 +7,7 @@
 // (ClassState::ResetAll, called by World::BeginRun), so a new run in the same process behaves as a
 // fresh process.
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -34,9 +35,25 @@ public:
     operator const T&() const { return value_; }
     T& get() { return value_; }
     const T& get() const { return value_; }
-    T* operator->() { return &value_; }
+    // State that points at something (a Ref, a shared_ptr) reads as what it points at:
+    // `Instance->Show()`, `if (Instance)`, `Instance == this`.
+    auto operator->() {
+        if constexpr (PointsAt) return value_.operator->();
+        else return &value_;
+    }
+    explicit operator bool() const
+        requires PointsAt
+    {
+        return static_cast<bool>(value_);
+    }
+    template <class U>
+        requires requires(const T& t, const U& u) { t == u; }
+    bool operator==(const U& other) const {
+        return value_ == other;
+    }
 
 private:
+    static constexpr bool PointsAt = requires(T& t) { t.operator->(); };
     T initial_;
     T value_;
 };

@@ -1,5 +1,7 @@
 #include "platform/core/Debug.h"
 
+#include <utility>
+
 #include <cstdio>
 
 namespace engine {
@@ -37,7 +39,7 @@ const char* TraceKindName(TraceKind kind) {
     return "?";
 }
 
-void Trace::SetSink(Sink s) { sink() = std::move(s); }
+Trace::Sink Trace::SetSink(Sink s) { return std::exchange(sink(), std::move(s)); }
 void Trace::Emit(TraceKind kind, std::string_view text) {
     if (sink()) sink()(kind, text);
 }

@@ -33,7 +33,7 @@ const char* TraceKindName(TraceKind kind);
 class Trace {
 public:
     using Sink = std::function<void(TraceKind, std::string_view)>;
-    static void SetSink(Sink sink);
+    static Sink SetSink(Sink sink);  // returns the sink it replaces
     static void Emit(TraceKind kind, std::string_view text);
     static bool Active();  // a sink is installed: callers may skip building lines nobody reads
 

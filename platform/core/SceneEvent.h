@@ -25,6 +25,10 @@ class TypeInfo;
 struct OperationInfo;
 
 struct PersistentCall {
+    PersistentCall() = default;
+    PersistentCall(Ref<Component> target, std::string operation, const OperationInfo* op = nullptr,
+                   std::shared_ptr<void> arg = nullptr)
+        : target(std::move(target)), operation(std::move(operation)), op(op), arg(std::move(arg)) {}
     Ref<Component> target;  // the object's Transform for GameObject operations
     std::string operation;
     const OperationInfo* op = nullptr;  // resolved when read

@@ -3,8 +3,8 @@
 //
 // Due operations run in frame step 4, earliest due first, then in the order they were scheduled.
 // A repeating operation runs at most once per frame; its next due time is its last due time plus
-// the period. An operation runs even if its component was disabled or its object deactivated; it is
-// dropped when the component is destroyed. Cancelling also reaches operations that are due in the
+// the period. Which operations run and when they are dropped: the lifecycle rules in Component.h.
+// Cancelling also reaches operations that are due in the
 // frame but have not run yet, and a one-shot operation no longer counts as scheduled while it runs.
 #include <cstdint>
 #include <memory>

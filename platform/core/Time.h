@@ -5,7 +5,7 @@
 namespace engine {
 
 // The global time scale. Components set it directly (Time::timeScale = 0.4f); a change of value
-// emits one transcript line, at once, naming the callback that made it (World.cpp).
+// emits one transcript line, at once, naming the callback that made it.
 class TimeScale {
 public:
     constexpr TimeScale(float value) : value_(value) {}

@@ -138,7 +138,7 @@ public:
     template <class C>
         requires std::is_base_of_v<C, T>
     TypeBuilder& Operation(std::string name, void (C::*op)()) {
-        info_.operations.push_back({std::move(name), [op](Component& c) { (static_cast<T&>(c).*op)(); }});
+        info_.operations.push_back({std::move(name), [op](Component& c) { (static_cast<T&>(c).*op)(); }, nullptr, {}});
         return *this;
     }
 

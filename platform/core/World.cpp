@@ -1,6 +1,7 @@
 #include "platform/core/World.h"
 
 #include "platform/core/ClassState.h"
+#include "platform/core/FieldPath.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Routine.h"
@@ -32,39 +33,6 @@ std::string Who(const Object* who) {
         return (c->type() ? c->type()->name : ReadableTypeName(typeid(*c))) + " on '" + c->gameObject().Path() + "'";
     if (auto* go = dynamic_cast<const GameObject*>(who)) return "'" + go->Path() + "'";
     return "'" + who->DisplayName() + "'";
-}
-
-// The reflected field (with array indices) that holds the Ref at `where`, or false.
-bool FindRefPath(const TypeDesc& type, const void* value, const void* where, std::string& path) {
-    switch (type.kind) {
-        case ValueKind::Reference: return value == where;
-        case ValueKind::Array:
-            for (size_t i = 0; i < type.Size(value); ++i)
-                if (FindRefPath(*type.Element(), type.ElementAt(value, i), where, path)) {
-                    path = "[" + std::to_string(i) + "]" + path;
-                    return true;
-                }
-            return false;
-        case ValueKind::Record:
-            if (const RecordInfo* r = type.Record())
-                for (const FieldInfo& f : r->fields)
-                    if (FindRefPath(*f.type, f.address(const_cast<void*>(value)), where, path)) {
-                        path = "." + f.name + path;
-                        return true;
-                    }
-            return false;
-        default: return false;
-    }
-}
-
-std::string RefFieldName(const Object* who, const void* where) {
-    auto* c = dynamic_cast<const Component*>(who);
-    if (!c || !c->type()) return "";
-    for (const FieldInfo* f : c->type()->AllFields()) {
-        std::string path;
-        if (FindRefPath(*f->type, f->address(const_cast<Object*>(who)), where, path)) return f->name + path;
-    }
-    return "";
 }
 
 void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
@@ -309,7 +277,7 @@ void World::Untrack(Component& c) {
 // ---- errors -------------------------------------------------------------------------------------
 
 void World::ReportMissing(const Object* who, std::string_view callback, const MissingReferenceError& e) {
-    const std::string field = RefFieldName(who, e.where);
+    const std::string field = dynamic_cast<const Component*>(who) ? FieldPathOfRef(*who, e.where) : "";
     Debug::LogError(Who(who) + " in " + std::string(callback) + ": missing reference " +
                     (field.empty() ? "(" + e.targetType + ")" : "'" + field + "'"));
 }
@@ -321,13 +289,6 @@ void World::ReportFault(const Object* who, std::string_view callback, std::strin
 void World::TimeScaleChanged() {
     if (Trace::Active())
         Trace::Emit(TraceKind::Time, "time scale " + FormatNumber(static_cast<float>(Time::timeScale)) + " (" + Who(guarded_) + ")");
-}
-
-TimeScale& TimeScale::operator=(float value) {
-    if (value == value_) return *this;
-    value_ = value;
-    World::Current().TimeScaleChanged();
-    return *this;
 }
 
 // ---- scenes -------------------------------------------------------------------------------------
@@ -417,10 +378,7 @@ void World::OnComponentAdded(Component& c) {
     Track(c);
     if (!c.gameObject_->activeInHierarchy_) return;
     Awaken(c);
-    if (c.enabled_ && !c.onEnableDelivered_ && c.gameObject_->activeInHierarchy_) {
-        c.onEnableDelivered_ = true;
-        Guard(&c, "OnEnable", [&] { c.OnEnable(); });
-    }
+    if (c.enabled_ && c.gameObject_->activeInHierarchy_) DeliverOnEnable(c);
 }
 
 void World::SetActiveInHierarchy(GameObject& go, bool on) {
@@ -431,6 +389,18 @@ void World::SetActiveInHierarchy(GameObject& go, bool on) {
 
 void World::TagStale(const GameObject& go) {
     if (auto it = tagIndex_.find(go.tag_); it != tagIndex_.end()) it->second.stale = true;
+}
+
+void World::DeliverOnEnable(Component& c) {
+    if (c.onEnableDelivered_) return;
+    c.onEnableDelivered_ = true;
+    Guard(&c, "OnEnable", [&] { c.OnEnable(); });
+}
+
+void World::DeliverOnDisable(Component& c) {
+    if (!c.onEnableDelivered_) return;
+    c.onEnableDelivered_ = false;
+    Guard(&c, "OnDisable", [&] { c.OnDisable(); });
 }
 
 void World::Awaken(Component& c) {
@@ -451,19 +421,11 @@ void World::RefreshActive(GameObject& go, bool parentActive) {
             Component& c = *go.components_[i];
             if (c.destroying_) continue;
             Awaken(c);
-            if (c.enabled_ && !c.onEnableDelivered_ && go.activeInHierarchy_) {
-                c.onEnableDelivered_ = true;
-                Guard(&c, "OnEnable", [&] { c.OnEnable(); });
-            }
+            if (c.enabled_ && go.activeInHierarchy_) DeliverOnEnable(c);
         }
     } else {
         routines_->StopAllOn(&go);
-        for (size_t i = 0; i < go.components_.size() && !go.activeInHierarchy_; ++i) {
-            Component& c = *go.components_[i];
-            if (!c.onEnableDelivered_) continue;
-            c.onEnableDelivered_ = false;
-            Guard(&c, "OnDisable", [&] { c.OnDisable(); });
-        }
+        for (size_t i = 0; i < go.components_.size() && !go.activeInHierarchy_; ++i) DeliverOnDisable(*go.components_[i]);
     }
     const std::vector<Transform*> children = go.transform_->children_;
     for (Transform* child : children)
@@ -478,13 +440,10 @@ void World::OnActiveChanged(GameObject& go) {
 void World::OnEnabledChanged(Component& c) {
     if (!c.gameObject_->scene_ || c.gameObject_->template_ || c.destroying_) return;
     if (!c.gameObject_->activeInHierarchy_ || !c.awoken_) return;
-    if (c.enabled_ && !c.onEnableDelivered_) {
-        c.onEnableDelivered_ = true;
-        Guard(&c, "OnEnable", [&] { c.OnEnable(); });
-    } else if (!c.enabled_ && c.onEnableDelivered_) {
-        c.onEnableDelivered_ = false;
-        Guard(&c, "OnDisable", [&] { c.OnDisable(); });
-    }
+    if (c.enabled_)
+        DeliverOnEnable(c);
+    else
+        DeliverOnDisable(c);
 }
 
 void World::OnTagChanged(GameObject& go, const std::string& oldTag) {
@@ -585,12 +544,7 @@ void World::DestroyHierarchy(GameObject& root) {
             routines_->StopAllOn(go);
         }
         for (GameObject* go : fresh)
-            for (size_t i = 0; i < go->components_.size(); ++i) {
-                Component& c = *go->components_[i];
-                if (!c.onEnableDelivered_) continue;
-                c.onEnableDelivered_ = false;
-                Guard(&c, "OnDisable", [&] { c.OnDisable(); });
-            }
+            for (size_t i = 0; i < go->components_.size(); ++i) DeliverOnDisable(*go->components_[i]);
         for (GameObject* go : fresh)
             for (size_t i = 0; i < go->components_.size(); ++i) {
                 Component& c = *go->components_[i];
@@ -623,10 +577,7 @@ void World::DestroyHierarchy(GameObject& root) {
 
 void World::DestroyComponent(Component& c) {
     if (c.destroying_ || !c.gameObject_->scene_) return;
-    if (c.onEnableDelivered_) {
-        c.onEnableDelivered_ = false;
-        Guard(&c, "OnDisable", [&] { c.OnDisable(); });
-    }
+    DeliverOnDisable(c);
     if (c.awoken_) Guard(&c, "OnDestroy", [&] { c.OnDestroy(); });
     c.destroying_ = true;
     scheduler_->Cancel(c);
@@ -658,64 +609,6 @@ void World::RemoveFromParentOrRoots(GameObject& go) {
     } else {
         std::erase(go.scene_->roots_, &go);
     }
-}
-
-// ---- cloning ------------------------------------------------------------------------------------
-
-Detached World::Clone(const GameObject& original) {
-    Detached out;
-    std::unordered_map<const Object*, Object*> map;
-    std::vector<std::pair<const Component*, Component*>> pairs;
-    const TypeRegistry& registry = TypeRegistry::Get();
-
-    std::function<void(const GameObject&, Transform*)> copy = [&](const GameObject& src, Transform* parent) {
-        GameObject& dst = out.Add(src.name);
-        dst.tag_ = src.tag_;
-        dst.layer_ = src.layer_;
-        dst.activeSelf_ = src.activeSelf_;
-        Transform& t = *dst.transform_;
-        if (parent) {
-            t.localPosition_ = src.transform_->localPosition_;
-            t.localRotation_ = src.transform_->localRotation_;
-            t.localScale_ = src.transform_->localScale_;
-            t.parent_ = parent;
-            parent->children_.push_back(&t);
-        } else {
-            t.localPosition_ = src.transform_->position();
-            t.localRotation_ = src.transform_->rotation();
-            t.localScale_ = src.transform_->lossyScale();
-        }
-        map[&src] = &dst;
-        map[src.transform_] = &t;
-        for (size_t i = 1; i < src.components_.size(); ++i) {
-            const Component& sc = *src.components_[i];
-            if (sc.destroying_) continue;
-            std::unique_ptr<Object> made = sc.type() ? registry.Create(*sc.type()) : nullptr;
-            if (!made) {
-                Debug::LogError("Instantiate: the component " + ReadableTypeName(typeid(sc)) + " on '" + src.Path() +
-                                "' is not a registered type and is left out of the copy");
-                continue;
-            }
-            auto* dc = static_cast<Component*>(made.release());
-            dc->gameObject_ = &dst;
-            dc->enabled_ = sc.enabled_;
-            dst.components_.emplace_back(dc);
-            map[&sc] = dc;
-            pairs.emplace_back(&sc, dc);
-        }
-        for (Transform* child : src.transform_->children_) copy(child->gameObject(), &t);
-    };
-    copy(original, nullptr);
-
-    for (auto [src, dst] : pairs)
-        for (const FieldInfo* f : src->type()->AllFields()) {
-            void* to = f->address(static_cast<Object*>(dst));
-            f->type->Assign(to, f->address(const_cast<Object*>(static_cast<const Object*>(src))));
-            f->type->ForEachRef(to, [&](RefBase& ref) {
-                if (auto it = map.find(ref.object()); it != map.end()) ref.ResetObject(it->second);
-            });
-        }
-    return out;
 }
 
 // ---- lookups ------------------------------------------------------------------------------------

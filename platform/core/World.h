@@ -1,21 +1,21 @@
 #pragma once
 // World: the engine's runtime state for one application run, and the frame loop.
 //
-// One frame, given its real duration dt:
+// The lifecycle rules every component relies on are written once, in Component.h; World carries them
+// out. One frame, given its real duration dt, runs these steps:
 //  1. Game time advances by dt x timeScale (Time::deltaTime; Time::unscaledDeltaTime is dt), the
 //     systems' BeginFrame runs (input takes the events queued since the last frame), then Start runs
-//     for every enabled component on an active object that has not started.
+//     for the components due to start.
 //  2. Physics steps of 0.02 s of game time, as many as the accumulated game time allows, at most
 //     0.3333 s of game time per frame (the rest of a larger backlog is dropped). Each step runs
 //     FixedUpdate, then the systems' FixedStep (physics integrates, then reports what it collected).
-//  3. Update (a component that has not started gets its Start first).
+//  3. Update.
 //  4. Scheduled operations that are due (Scheduler), then routines that can resume (Routines).
 //  5. The systems' AfterRoutines (tweens); then LateUpdate; then OnGUI.
 //  6. End of frame: tasks posted to the main thread, due and pending destroys, then the systems'
 //     EndOfFrame (a requested scene load).
-// Components are called in creation order. Every callback runs under Guard: an exception is logged
-// as one error line naming the component, the callback and (for an empty Ref) the field, and the
-// game goes on with the next callback.
+// Every callback runs under Guard, the one containment rule: an exception is logged as one error
+// line naming the component, the callback and (for an empty Ref) the field, and the game goes on.
 #include "platform/core/Debug.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
@@ -134,25 +134,31 @@ public:
         guarded_ = outer;
         return ok;
     }
-    // The transcript line of a time-scale change, naming the callback running now (none: the engine).
-    void TimeScaleChanged();
     // Thread-safe: f runs on the main thread at the end of the current or next frame.
     void Post(std::function<void()> f);
 
     Scheduler& scheduler() { return *scheduler_; }
     Routines& routines() { return *routines_; }
 
-    // Engine internals used by GameObject and Component.
+    World();
+    ~World();
+
+private:
+    // The engine's own hooks: the core types report their changes here.
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+    friend class TimeScale;
     void OnActiveChanged(GameObject& go);
     void OnEnabledChanged(Component& c);
     void OnComponentAdded(Component& c);
     void OnTagChanged(GameObject& go, const std::string& oldTag);
     void OnParentChanged(GameObject& go, Transform* oldParent);
+    // The transcript line of a time-scale change, naming the callback running now (none: the engine).
+    void TimeScaleChanged();
 
-    World();
-    ~World();
-
-private:
+    void DeliverOnEnable(Component& c);   // OnEnable, unless it was delivered and OnDisable not yet
+    void DeliverOnDisable(Component& c);  // OnDisable, if OnEnable was delivered
     void RefreshActive(GameObject& go, bool parentActive);
     void Awaken(Component& c);
     bool ReadyForFrame(Component& c);  // starts c first if it has not started

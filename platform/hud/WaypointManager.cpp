@@ -43,7 +43,7 @@ void WaypointManager::SetTarget(int index, Ref<Transform> target) { Marker(index
 void WaypointManager::Awake() { latest = Ref<WaypointManager>(this); }
 
 void WaypointManager::OnDestroy() {
-    if (latest.get().get() == this) latest = Ref<WaypointManager>();
+    if (latest == this) latest = Ref<WaypointManager>();
 }
 
 void WaypointManager::LateUpdate() {

@@ -1,5 +1,7 @@
 #include "AnimationTestSupport.h"
 
+#include "platform/core/FieldPath.h"
+
 namespace animation_test {
 namespace {
 
@@ -97,11 +99,8 @@ TEST_F(AnimatorTest, PlayRecordsTracesAndRestartsTheState) {
     EXPECT_EQ(Traced(TraceKind::Animation), (std::vector<std::string>{"Sam plays Walk", "Sam plays Walk"}));
 
     // The reflected run-time field reads the state, and setting it plays, as the runner's `set` does.
-    const FieldInfo* field = TypeRegistry::Get().Of<Animator>().FindField("state");
-    ASSERT_TRUE(field);
-    EXPECT_EQ(field->type->Format(field->address(static_cast<Object*>(animator.get()))), "Walk");
-    const std::string next = "Dialog_Talk";
-    field->setter(static_cast<Object*>(animator.get()), &next);
+    EXPECT_EQ(FormatFieldPath(*animator, "state"), "Walk");
+    WriteFieldPath(*animator, "state", std::string("Dialog_Talk"));
     EXPECT_EQ(animator->state(), "Dialog_Talk");  // not described: recorded and traced, nothing to time
     EXPECT_EQ(Traced(TraceKind::Animation).back(), "Sam plays Dialog_Talk");
     Frames(3);

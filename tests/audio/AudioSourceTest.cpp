@@ -1,3 +1,4 @@
+#include "platform/core/FieldPath.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioTypes.h"
 #include "tests/support/EngineTest.h"
@@ -179,11 +180,8 @@ TEST_F(AudioSourceTest, ClipsLoadFromASceneFile) {
     EXPECT_NEAR(SecondsUntilSilent(*source), 0.2f, kDt * 1.5f);
 
     // The runner reads and sets isPlaying through the reflected field.
-    const FieldInfo* field = TypeRegistry::Get().Of<AudioSource>().FindField("isPlaying");
-    ASSERT_TRUE(field && field->setter);
-    const bool on = true;
-    field->setter(static_cast<Object*>(source.get()), &on);
-    EXPECT_EQ(field->type->Format(field->address(static_cast<Object*>(source.get()))), "true");
+    WriteFieldPath(*source, "isPlaying", true);
+    EXPECT_EQ(FormatFieldPath(*source, "isPlaying"), "true");
 }
 
 }  // namespace

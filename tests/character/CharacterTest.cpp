@@ -8,6 +8,7 @@
 #include "tests/support/SceneSupport.h"
 
 #include "platform/core/CoreTypes.h"
+#include "platform/core/FieldPath.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
@@ -47,11 +48,7 @@ protected:
         World::Current().KeepAsset(std::move(clip));
         return ref;
     }
-    void SetState(StateCharacterController& c, int value) {
-        const FieldInfo* f = TypeRegistry::Get().Of<StateCharacterController>().FindField("state");
-        ASSERT_TRUE(f && f->setter);
-        f->setter(static_cast<Object*>(&c), &value);
-    }
+    void SetState(StateCharacterController& c, int value) { WriteFieldPath(c, "state", value); }
 
     Ref<GameObject> sam;
     std::vector<std::string>& sounds = Traced(TraceKind::Audio);

@@ -44,6 +44,17 @@ TEST_F(EngineFixtureTest, KeepsErrorsAndTheKindsAskedForEachAloneAndAllInOrder) 
     EXPECT_TRUE(trace.empty());
 }
 
+// A test's own capture takes the lines while it lives; the fixture's capture goes on after it.
+TEST_F(EngineFixtureTest, ANestedTraceCaptureHandsTheSinkBack) {
+    {
+        testsupport::TraceCapture inner;
+        Debug::LogError("inside");
+        EXPECT_EQ(inner.Of(TraceKind::Error), Lines{"inside"});
+    }
+    Debug::LogError("after");
+    EXPECT_EQ(errors, Lines{"after"});
+}
+
 TEST_F(EngineFixtureTest, EachSetUpBeginsANewRunOverAnEmptyStoreWithTheFixturesFrames) {
     Frames(2);
     Step();

@@ -56,6 +56,38 @@ TEST_F(LifecycleTest, StartRunsOnceBeforeTheFirstFixedUpdateAndUpdate) {
                             "A:OnGUI", "L:OnGUI"}));
 }
 
+// Once started, a component that is disabled, or whose object is deactivated, gets none of the
+// frame callbacks, in a frame with physics steps or without; its neighbour goes on.
+TEST_F(LifecycleTest, AStartedThenDisabledComponentGetsNoFrameCallbacks) {
+    for (const bool deactivateObject : {false, true}) {
+        SCOPED_TRACE(deactivateObject ? "object deactivated" : "component disabled");
+        SceneBuild s;
+        Recorder& off = s.Rec(s.Add("Off"));
+        Recorder& on = s.Rec(s.Add("On"));
+        s.Attach();
+        Frames(1, 0.02f);
+        ASSERT_EQ(CountOf(TakeLog(), "Off:Start"), 1u);
+
+        if (deactivateObject)
+            off.gameObject().SetActive(false);
+        else
+            off.SetEnabled(false);
+        Frames(1, 0.05f);   // physics steps
+        Frames(1, 0.005f);  // none
+        const V log = TakeLog();
+        V offLines;
+        for (const std::string& line : log)
+            if (line.starts_with("Off:")) offLines.push_back(line);
+        EXPECT_EQ(offLines, V{"Off:OnDisable"});
+        EXPECT_GE(CountOf(log, "On:FixedUpdate"), 2u);
+        for (const char* callback : {"On:Update", "On:LateUpdate", "On:OnGUI"}) EXPECT_EQ(CountOf(log, callback), 2u);
+        Destroy(off.gameObject());
+        Destroy(on.gameObject());
+        Frames(1);
+        TakeLog();
+    }
+}
+
 Routine NoteAfter(Recorder& r, float seconds, std::string what) {
     co_await WaitForSeconds(seconds);
     r.Note(what);

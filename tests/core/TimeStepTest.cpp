@@ -78,10 +78,7 @@ TEST_F(TimeStepTest, ClocksInsideFixedUpdateAndUpdate) {
 // The time-scale trace names the component whose callback changed it, also when that callback then
 // woke others before returning.
 TEST_F(TimeStepTest, TheTimeScaleLineNamesTheComponentThatChangedIt) {
-    std::vector<std::string> lines;
-    Trace::SetSink([&](TraceKind kind, std::string_view text) {
-        if (kind == TraceKind::Time) lines.emplace_back(text);
-    });
+    testsupport::TraceCapture capture;
     SceneBuild build;
     GameObject& timer = build.Add("Timer");
     Recorder& countdown = build.Rec(timer, "Countdown");
@@ -95,7 +92,7 @@ TEST_F(TimeStepTest, TheTimeScaleLineNamesTheComponentThatChangedIt) {
         panel.SetActive(true);
     };
     Frames(1);
-    Trace::SetSink(nullptr);
+    const std::vector<std::string> lines = capture.Of(TraceKind::Time);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("time scale 0.4"), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find("'Timer'"), std::string::npos) << lines[0];

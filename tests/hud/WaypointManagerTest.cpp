@@ -1,6 +1,7 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/SceneSupport.h"
 
+#include "platform/core/FieldPath.h"
 #include "platform/core/CoreTypes.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -59,9 +60,8 @@ TEST_F(HudTest, SceneMarkersKeepTheirOrderTargetsAndFlags) {
     EXPECT_TRUE(hud->IsHidden(0));
 
     // The flag is the reflected record field tools read and compare.
-    const FieldInfo* markers = TypeRegistry::Get().Of<WaypointManager>().FindField("markers");
-    ASSERT_TRUE(markers);
-    const std::string text = markers->type->Format(markers->address(static_cast<Object*>(hud.get())));
+    const std::string text = FormatFieldPath(*hud, "markers");
+    EXPECT_EQ(FormatFieldPath(*hud, "markers[0].hide"), "true");
     EXPECT_EQ(text.rfind("[{target: Target, hide: true,", 0), 0u) << text;
     EXPECT_NE(text.find("{target: Checkpoint, hide: false,"), std::string::npos) << text;
 }
@@ -73,17 +73,12 @@ TEST_F(HudTest, AMarkerOutsideTheListStopsTheCallingOperationWithAnError) {
     EXPECT_THROW(hud.HideMarker(-1), std::out_of_range);
     EXPECT_THROW((void)hud.IsHidden(3), std::out_of_range);
 
-    std::vector<std::string> errors;
-    Trace::SetSink([&](TraceKind kind, std::string_view text) {
-        if (kind == TraceKind::Error) errors.emplace_back(text);
-    });
     bool after = false;
     World::Current().Guard(&hud, "Update", [&] {
         hud.HideMarker(0);
         hud.ShowMarker(1);
         after = true;
     });
-    Trace::SetSink(nullptr);
     EXPECT_FALSE(after);
     EXPECT_TRUE(hud.IsHidden(0));  // the effect before the fault stays
     ASSERT_EQ(errors.size(), 1u);

@@ -1,5 +1,6 @@
 #include "PhysicsTestSupport.h"
 
+#include "platform/core/FieldPath.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/Value.h"
 #include "platform/physics/NavMeshAgent.h"
@@ -21,17 +22,8 @@ public:
 
 // Sets a field the way a scene file or the runner does: by name, from a Value, through its setter.
 bool Set(Component& c, const std::string& field, const Value& value, std::string& error) {
-    const FieldInfo* f = c.type()->FindField(field);
-    if (!f) {
-        error = "no field " + field;
-        return false;
-    }
     NoReferences ctx;
-    std::shared_ptr<void> tmp = f->type->Make();
-    if (!f->type->Decode(value, tmp.get(), ctx, error)) return false;
-    if (f->setter) f->setter(static_cast<Object*>(&c), tmp.get());
-    else f->type->Assign(f->address(static_cast<Object*>(&c)), tmp.get());
-    return true;
+    return DecodeFieldPath(c, field, value, ctx, error);
 }
 
 TEST_F(PhysicsTest, SceneFieldsAreSetByNameAndEnumerationsByMemberName) {

@@ -16,6 +16,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/prefs/PrefsStore.h"
+#include "tests/support/TraceCapture.h"
 
 namespace engine {
 // Readable failure messages for entry lists.
@@ -66,27 +67,7 @@ private:
     std::filesystem::path path_;
 };
 
-// Installs a trace sink for its lifetime and keeps every line.
-class TraceCapture {
-public:
-    TraceCapture() {
-        engine::Trace::SetSink([this](engine::TraceKind kind, std::string_view text) {
-            lines.emplace_back(kind, std::string(text));
-        });
-    }
-    ~TraceCapture() { engine::Trace::SetSink(nullptr); }
-    TraceCapture(const TraceCapture&) = delete;
-    TraceCapture& operator=(const TraceCapture&) = delete;
-
-    std::vector<std::string> Of(engine::TraceKind kind) const {
-        std::vector<std::string> out;
-        for (const auto& [k, text] : lines)
-            if (k == kind) out.push_back(text);
-        return out;
-    }
-
-    std::vector<std::pair<engine::TraceKind, std::string>> lines;
-};
+using testsupport::TraceCapture;
 
 inline std::string ReadBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -15,6 +15,7 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/SceneSupport.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TraceCapture.h"
 
 #include "platform/core/CoreTypes.h"
 #include "platform/core/Debug.h"
@@ -160,23 +161,7 @@ public:
     }
 };
 
-// Keeps every trace line while it lives.
-class TraceCapture {
-public:
-    TraceCapture() {
-        Trace::SetSink([this](TraceKind kind, std::string_view text) { lines.emplace_back(kind, std::string(text)); });
-    }
-    ~TraceCapture() { Trace::SetSink(nullptr); }
-    TraceCapture(const TraceCapture&) = delete;
-    TraceCapture& operator=(const TraceCapture&) = delete;
-    std::vector<std::string> Of(TraceKind kind) const {
-        std::vector<std::string> out;
-        for (const auto& [k, text] : lines)
-            if (k == kind) out.push_back(text);
-        return out;
-    }
-    std::vector<std::pair<TraceKind, std::string>> lines;
-};
+using testsupport::TraceCapture;
 
 class SceneTest : public testsupport::EngineTest {
 protected:

@@ -1,6 +1,7 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/SceneSupport.h"
 
+#include "platform/core/FieldPath.h"
 #include "platform/core/CoreTypes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -33,11 +34,7 @@ protected:
         EngineTest::TearDown();
     }
     // Sets a reflected field the way the runner's `set` does: through the owner's setter.
-    void SetField(const char* name, float value) {
-        const FieldInfo* f = TypeRegistry::Get().Of<SkyController>().FindField(name);
-        ASSERT_TRUE(f && f->setter) << name;
-        f->setter(static_cast<Object*>(sky.get()), &value);
-    }
+    void SetField(const char* name, float value) { WriteFieldPath(*sky, name, value); }
     Ref<SkyController> sky;
 };
 

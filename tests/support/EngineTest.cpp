@@ -18,7 +18,7 @@ void EngineTest::SetUp() {
     for (auto registration : options_.registrations) registration();
     if (options_.inMemoryPrefs) Prefs::Use(PrefsStore::InMemory());
     BeforeRun();
-    Trace::SetSink([this](TraceKind kind, std::string_view text) {
+    capture_.emplace([this](TraceKind kind, std::string_view text) {
         auto list = kept_.find(kind);
         if (list == kept_.end() && !options_.keepEveryKind) return;
         if (list == kept_.end()) list = kept_.emplace(kind, std::vector<std::string>{}).first;
@@ -31,7 +31,7 @@ void EngineTest::SetUp() {
 void EngineTest::TearDown() {
     World::Current().EndRun();
     AfterRun();
-    Trace::SetSink(nullptr);
+    capture_.reset();
     if (options_.inMemoryPrefs) Prefs::Use(nullptr);
     Debug::SetEchoToStderr(true);
 }

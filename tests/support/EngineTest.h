@@ -14,10 +14,12 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "tests/support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -75,6 +77,7 @@ private:
     static inline float frameTime_ = 1.f / 60;  // the options' frameTime of the fixture being run
     EngineOptions options_;
     std::map<engine::TraceKind, std::vector<std::string>> kept_;
+    std::optional<TraceCapture> capture_;
 
 protected:
     // Every kept line since SetUp, with its kind, in the order traced.

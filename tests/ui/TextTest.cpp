@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "platform/core/FieldPath.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextMesh.h"
@@ -45,11 +46,8 @@ TEST_F(TextTraceTest, EveryTextKindTracesAlsoThroughItsRegisteredSetter) {
         lines.clear();
         GameObject& go = NewObject(std::string(k.type) + "Holder");
         Component& c = k.add(go);
-        const FieldInfo* field = TypeRegistry::Get().Find(k.type)->FindField("text");
-        ASSERT_TRUE(field && field->setter);
-        const std::string value = "5/5";
-        field->setter(static_cast<Object*>(&c), &value);
-        EXPECT_EQ(TypeOf<std::string>().Format(field->address(static_cast<Object*>(&c))), "5/5");
+        WriteFieldPath(c, "text", std::string("5/5"));
+        EXPECT_EQ(FormatFieldPath(c, "text"), "5/5");
         EXPECT_EQ(lines, (std::vector<std::string>{go.name + ": \"5/5\""}));
     }
 }

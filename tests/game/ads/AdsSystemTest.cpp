@@ -29,7 +29,7 @@ TEST_F(AdsSystemTest, StartUpRegistersTheFacadeAndStartsTheOtherSdksOnceTheAdSdk
         ASSERT_TRUE(AdsSystem::Instance.get());
         EXPECT_EQ(&Facade().gameObject(), &Object("ads"));
         EXPECT_EQ(Facade().gameObject().scene().name(), "DontDestroyOnLoad");
-        EXPECT_EQ(GadsmeAdsManager::instance.get().get(), &Get<GadsmeAdsManager>("ads"));
+        EXPECT_TRUE(GadsmeAdsManager::instance == &Get<GadsmeAdsManager>("ads"));
         EXPECT_FALSE(InWorldAds::initialized()) << "the ad SDK's notice has not reached the main thread yet";
 
         Frames(1);

@@ -28,7 +28,7 @@ protected:
 TEST_F(GadsmeTest, TheMainCameraIsHandedOverAtEachChangeOfTheActiveScene) {
     Load("City");
     EXPECT_EQ(InWorldAds::mainCamera().get(), &Get<Camera>("cam"));
-    EXPECT_EQ(GadsmeAdsManager::instance.get()->_camera.get(), &Get<Camera>("cam"));
+    EXPECT_EQ(GadsmeAdsManager::instance->_camera.get(), &Get<Camera>("cam"));
 
     Load("Home");
     EXPECT_EQ(InWorldAds::mainCamera().get(), &Get<Camera>("homecam"));

@@ -68,7 +68,7 @@ TEST_F(ShowAdsByTimerServiceTest, TheTimerStandsStillWhileHeldBack) {
     const Case cases[] = {
         {"an interstitial on screen",
          [] {
-             AdsSystem::Instance.get()->TryShowInterstitial();
+             AdsSystem::Instance->TryShowInterstitial();
              Frames(1, kDt);
          },
          [] { CloseAd(); }},
@@ -92,7 +92,7 @@ TEST_F(ShowAdsByTimerServiceTest, TheTimerStandsStillWhileHeldBack) {
 
 TEST_F(ShowAdsByTimerServiceTest, AnyInterstitialStartsThePeriodAgain) {
     Play(60);
-    AdsSystem::Instance.get()->TryShowInterstitial();  // say, at a scene change
+    AdsSystem::Instance->TryShowInterstitial();  // say, at a scene change
     Frames(1, kDt);
     CloseAd();
     Play(89);

@@ -84,7 +84,7 @@ TEST_F(CoinsTest, FirstLaunchShowsAThousandAndTheStoredBalanceOtherwise) {
     Step();
     EXPECT_EQ(Shown(hud), "1000");
     EXPECT_EQ(Point::money, 1000);
-    EXPECT_EQ(Point::instance.get().get(), &hud);
+    EXPECT_TRUE(Point::instance == &hud);
     EXPECT_FALSE(Prefs::HasKey("player_money"));  // read, not written
 
     // A stored balance wins, 0 and negative values included; the display follows every change.
@@ -136,7 +136,7 @@ TEST_F(CoinsTest, APickupAddsFiveOnceStoresAndDisappearsWithoutASound) {
     Point& hud = Hud();
     Point& coin = Zone(4);
     Ref<GameObject> coinObject(coin.gameObject());
-    EXPECT_EQ(Point::instance.get().get(), &coin);  // the pickup was created last
+    EXPECT_TRUE(Point::instance == &coin);  // the pickup was created last
     Body("Robot", "Untagged", Vector3(10, 0, 0));    // not counted
     Step();
     EXPECT_EQ(Point::money, 1000);
@@ -153,7 +153,7 @@ TEST_F(CoinsTest, APickupAddsFiveOnceStoresAndDisappearsWithoutASound) {
     EXPECT_TRUE(sounds.empty());
 
     // The coin operations need no live instance: the one in `instance` is gone now.
-    EXPECT_FALSE(Point::instance.get());
+    EXPECT_FALSE(Point::instance);
     Point::AddCoin2();
     EXPECT_EQ(Point::money, 5005);
     EXPECT_EQ(Prefs::GetInt("player_money"), 5005);
@@ -194,7 +194,9 @@ TEST_F(CoinsTest, ButtonZonesShowTheirButtonWhileACountedColliderIsInside) {
         Call(zone, "ButtonGo" + std::to_string(role));
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(groups[i]->activeSelf(), i == role - 1);
-            if (i != role - 1) EXPECT_FALSE(buttons[i]->activeSelf());
+            if (i != role - 1) {
+                EXPECT_FALSE(buttons[i]->activeSelf());
+            }
         }
         EXPECT_EQ(Point::money, 1000);
         Destroy(zone.gameObject());

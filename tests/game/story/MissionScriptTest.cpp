@@ -370,7 +370,9 @@ TEST_F(StoryTest, ResumedEpisodesPlaceTheirTargetsAndCars) {
         Prefs::SetInt("TivSave", p.stored);
         Launch();
         EXPECT_TRUE(Near(p.local ? LocalPos(p.id) : Pos(p.id), p.position));
-        if (p.stored == 23) EXPECT_TRUE(SameTurn(Obj("missionCar").transform().localRotation(), {0, 0, 0}));
+        if (p.stored == 23) {
+            EXPECT_TRUE(SameTurn(Obj("missionCar").transform().localRotation(), {0, 0, 0}));
+        }
     }
 }
 
@@ -401,7 +403,9 @@ TEST_F(StoryTest, TheFirstEntryAfterAResumeFollowsTheResumedStep) {
         }
         Enter();
         EXPECT_EQ(story().tiv, c.afterSecond);
-        if (c.secondLine) EXPECT_EQ(Line(), c.secondLine);
+        if (c.secondLine) {
+            EXPECT_EQ(Line(), c.secondLine);
+        }
     }
     EXPECT_FALSE(hud().IsHidden(0));  // the end leaves the marker the last resume showed
 }
