@@ -27,7 +27,7 @@ struct DeviceSettings {
     int screenWidth = 1920;
     int screenHeight = 1080;
     // The store pages the game's buttons open, by the name of the operation that opens each.
-    std::map<std::string, std::string, std::less<>> storePages;
+    std::map<std::string, std::string, std::less<>> storePages = {};
 };
 
 // What the game reads: the settings in force for the current application run.

@@ -149,7 +149,9 @@ TEST_F(FollowerTest, ClosesInOnTheGroundPlaneFacingTheTargetAndSpawns) {
     shake.Xlinqner();
     std::vector<Vector3> boxes = PositionsTagged("Box", box), xlinqs = PositionsTagged("Xlinq", xlinq);
     for (const Ref<GameObject>& o : GameObject::FindGameObjectsWithTag("Box"))
-        if (o.get() != &box) EXPECT_NEAR(std::abs(glm::dot(o->transform().rotation(), Quaternion(1, 0, 0, 0))), 1.f, 1e-6f);
+        if (o.get() != &box) {
+            EXPECT_NEAR(std::abs(glm::dot(o->transform().rotation(), Quaternion(1, 0, 0, 0))), 1.f, 1e-6f);
+        }
     EXPECT_EQ(boxes, std::vector<Vector3>{Vector3(1, 2, 3)});
     EXPECT_EQ(xlinqs, (std::vector<Vector3>{Vector3(4, 5, 0), Vector3(7, 8, 0)})) << "the depth is always 0";
 }
