@@ -436,7 +436,7 @@ TEST_F(SideEpisodesTest, TheShowTriggerShowsItsObjectThenItsTextForThreeSeconds)
 }
 
 TEST_F(SideEpisodesTest, TheNameIsAskedOnceAndAnyTextIncludingTheEmptyOneIsStored) {
-    for (const std::string typed : {std::string(""), std::string("Sam")}) {
+    for (const std::string& typed : {std::string(""), std::string("Sam")}) {
         SCOPED_TRACE("typed \"" + typed + "\"");
         Prefs::DeleteAll();
         auto dialog = [&] {
