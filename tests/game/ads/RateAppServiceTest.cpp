@@ -2,6 +2,7 @@
 #include "game/register.h"
 #include "tests/support/EngineTest.h"
 
+#include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/review/Review.h"
 
@@ -58,6 +59,23 @@ TEST_F(RateAppServiceTest, AsksOncePerInstallationAndLogsTheOutcomeOfEachStep) {
         EXPECT_EQ(Traced(TraceKind::Log), c.log);
         EXPECT_EQ(errors, c.errors);
         EXPECT_EQ(Traced(TraceKind::Review), c.review);
+    }
+}
+
+// A step still waiting when the application run ends is dropped with the run: no line, no error.
+TEST_F(RateAppServiceTest, AStepStillWaitingWhenTheRunEndsIsDroppedQuietly) {
+    for (int framesBeforeTheEnd : {0, 1}) {  // waiting on the request step, then on the launch step
+        SCOPED_TRACE(framesBeforeTheEnd);
+        Prefs::DeleteAll();
+        ClearTrace();
+        RateAppService::RequestReview();
+        Frames(framesBeforeTheEnd);
+        World::Current().EndRun();
+        World::Current().BeginRun();
+        Frames(3);
+        EXPECT_EQ(Traced(TraceKind::Review).size(), framesBeforeTheEnd == 0 ? 1u : 3u);
+        EXPECT_EQ(Traced(TraceKind::Log).size(), 1u);  // the opening line only
+        EXPECT_TRUE(errors.empty()) << errors.front();
     }
 }
 
