@@ -102,10 +102,13 @@ void Robto_Player::Flight() {
 }
 
 // The head turns about the vertical to face the camera; with the camera straight above it keeps
-// its last rotation.
+// its last rotation, and so it does while no camera is the main one (another view, such as a
+// vehicle's, has taken over).
 void Robto_Player::Head() {
     if (!head) return;
-    Vector3 toCamera = Camera::main()->transform().position() - head->position();
+    Ref<Camera> camera = Camera::main();
+    if (!camera) return;
+    Vector3 toCamera = camera->transform().position() - head->position();
     toCamera.y = 0;
     if (glm::dot(toCamera, toCamera) <= kCameraAbove) return;
     float heading = std::atan2(toCamera.x, toCamera.z) * Rad2Deg;

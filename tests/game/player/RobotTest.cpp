@@ -193,6 +193,12 @@ TEST_F(RobotTest, TheHeadFacesTheCameraAboutTheVerticalAndHoldsStillWithTheCamer
     camera.SetPosition({0.02f, 8, 0.02f});  // squared horizontal distance 0.0008
     Frames(1);
     EXPECT_EQ(head.transform().rotation(), last);
+    // Without a main camera (another view has taken over) the head holds still too.
+    camera.SetPosition({10, 0, 0});
+    robot->Player_Camer->GetComponent<Camera>()->SetEnabled(false);
+    Frames(1);
+    EXPECT_EQ(head.transform().rotation(), last);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(RobotTest, TheJumpParameterHoldsForOneSecond) {
