@@ -11,6 +11,7 @@
 #include "platform/core/CoreTypes.h"
 #include "platform/hud/HudTypes.h"
 #include "platform/input/InputTypes.h"
+#include "platform/joystick/JoystickTypes.h"
 #include "platform/loader/LoaderTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/rendering/RenderingTypes.h"
@@ -38,6 +39,7 @@ void RegisterPlatformTypes() {
     RegisterAudioTypes();
     RegisterTweenTypes();
     RegisterVcamTypes();
+    RegisterJoystickTypes();
     RegisterHudTypes();
     RegisterSkyTypes();
     RegisterBirdsTypes();
