@@ -63,6 +63,12 @@ struct CommandTable {
             {"review", "review ok | review error NAME | review launch error NAME", "the simulated review service's next steps: both succeed, both fail with NAME (so the request fails), or the request succeeds and the launch fails", &Runner::CmdReview, 1, 3},
             {"device", "device language L | device memory MB | device touch on|off", "the simulated device (takes effect at the next launch)", &Runner::CmdDevice, 2, 2},
             {"quit", "quit", "quit the application", &Runner::CmdQuit, 0, 0},
+            {"ls", "ls [OBJ]", "the object tree of the loaded scenes (or under OBJ): names, ids, components, inactive ones marked", &Runner::CmdLs, 0, 1},
+            {"inspect", "inspect OBJ", "OBJ's place and state, and every component with each reflected field and its value", &Runner::CmdInspect, 1, 1},
+            {"types", "types [NAME]", "the registered component types, or one type's base, fields and operations", &Runner::CmdTypes, 0, 1},
+            {"near", "near OBJ [R]", "the active objects within R units of OBJ (default 10), nearest first, with their trigger volumes", &Runner::CmdNear, 1, 2},
+            {"save-script", "save-script FILE", "write the session so far (the commands that ran) as a script that replays it", &Runner::CmdSaveScript, 1, 1},
+            {"exit", "exit", "end the session (in a script: stop reading it here)", &Runner::CmdExit, 0, 0},
             {"help", "help [COMMAND]", "the commands, or one command", &Runner::CmdHelp, 0, 1},
         };
         return table;

@@ -21,6 +21,7 @@
 #include "platform/rendering/Screen.h"
 #include "platform/scene/SceneManager.h"
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 
@@ -45,6 +46,31 @@ Typed MarkerProperty(const std::string& rest) {
     return Typed::Of(hud->IsHidden(static_cast<int>(n)));
 }
 
+// A name read in an expression that nothing has made yet is most likely a typo: an error listing the
+// names there are.
+void RequireKnown(const char* what, const std::string& name, const std::vector<std::string>& known,
+                  const char* hint = "") {
+    if (std::find(known.begin(), known.end(), name) != known.end()) return;
+    std::string list;
+    for (const auto& k : known) list += (list.empty() ? "" : ", ") + k;
+    throw ScriptError("no " + std::string(what) + " " + name + DidYouMean(name, known) + " (there " +
+                      (known.empty() ? std::string("is none yet") : (known.size() == 1 ? "is: " : "are: ") + list) + ")" +
+                      hint);
+}
+
+std::vector<std::string> StoredKeys() {
+    std::vector<std::string> keys;
+    for (const auto& e : Prefs::Store().All()) keys.push_back(e.key);
+    return keys;
+}
+
+// prefs.int|float|string.KEY: a stored key (prefs.has.KEY asks whether there is one).
+template <class Read>
+Typed StoredValue(const std::string& key, Read read) {
+    if (!Prefs::HasKey(key)) RequireKnown("stored key", key, StoredKeys(), "; prefs.has.KEY tells whether a key is stored");
+    return Typed::Of(read(key));
+}
+
 struct Prefixed {
     std::string_view prefix;
     std::function<Typed(const std::string& rest)> evaluate;
@@ -53,12 +79,16 @@ struct Prefixed {
 // Expressions that start with a fixed word; the rest (a key, a scene name, a tag) may be quoted.
 const std::vector<Prefixed>& PrefixedExpressions() {
     static const std::vector<Prefixed> table = {
-        {"prefs.int.", [](const std::string& k) { return Typed::Of(Prefs::GetInt(k)); }},
-        {"prefs.float.", [](const std::string& k) { return Typed::Of(Prefs::GetFloat(k)); }},
-        {"prefs.string.", [](const std::string& k) { return Typed::Of(Prefs::GetString(k)); }},
+        {"prefs.int.", [](const std::string& k) { return StoredValue(k, [](const std::string& key) { return Prefs::GetInt(key); }); }},
+        {"prefs.float.", [](const std::string& k) { return StoredValue(k, [](const std::string& key) { return Prefs::GetFloat(key); }); }},
+        {"prefs.string.", [](const std::string& k) { return StoredValue(k, [](const std::string& key) { return Prefs::GetString(key); }); }},
         {"prefs.has.", [](const std::string& k) { return Typed::Of(Prefs::HasKey(k)); }},
         {"scene.loaded.", [](const std::string& n) { return Typed::Of(SceneManager::GetSceneByName(n) != nullptr); }},
-        {"analytics.count.", [](const std::string& n) { return Typed::Of(Analytics::Count(n)); }},
+        {"analytics.count.",
+         [](const std::string& n) {
+             RequireKnown("analytics event", n, Analytics::CountedNames());
+             return Typed::Of(Analytics::Count(n));
+         }},
         {"hud.marker.", [](const std::string& rest) { return MarkerProperty(rest); }},
         {"count.tag.",
          [](const std::string& t) { return Typed::Of(static_cast<int>(World::Current().FindAllWithTag(t).size())); }},
@@ -96,8 +126,16 @@ Typed ComponentField(std::string_view address, std::string_view path) {
     std::string_view rest = path.substr(dot + 1);
     // An animator's parameters: Animator.bool.NAME, Animator.float.NAME.
     if (auto* animator = dynamic_cast<Animator*>(&c)) {
-        if (rest.starts_with("bool.")) return Typed::Of(animator->GetBool(Unquote(rest.substr(5))));
-        if (rest.starts_with("float.")) return Typed::Of(animator->GetFloat(Unquote(rest.substr(6))));
+        if (rest.starts_with("bool.")) {
+            const std::string name = Unquote(rest.substr(5));
+            RequireKnown("animator bool parameter", name, animator->BoolNames());
+            return Typed::Of(animator->GetBool(name));
+        }
+        if (rest.starts_with("float.")) {
+            const std::string name = Unquote(rest.substr(6));
+            RequireKnown("animator float parameter", name, animator->FloatNames());
+            return Typed::Of(animator->GetFloat(name));
+        }
     }
     FieldSpot spot;
     try {
@@ -164,13 +202,15 @@ bool Check(const Typed& actual, std::string_view op, std::string_view literal) {
             Typed expected{element, element->Make()};
             ScriptDecodeContext ctx;
             std::string error;
-            if (!element->Decode(ParseLiteral(literal), expected.data.get(), ctx, error))
-                throw ScriptError("cannot read " + std::string(literal) + " as " + element->name + ": " + error);
-            for (size_t i = 0; i < actual.type->Size(actual.data.get()); ++i)
-                if (element->Equal(actual.type->ElementAt(actual.data.get(), i), expected.data.get())) return true;
-            return false;
+            if (element->Decode(ParseLiteral(literal), expected.data.get(), ctx, error)) {
+                for (size_t i = 0; i < actual.type->Size(actual.data.get()); ++i)
+                    if (element->Equal(actual.type->ElementAt(actual.data.get(), i), expected.data.get())) return true;
+                return false;
+            }
         }
-        throw ScriptError("contains needs a text or a list, and this is " + actual.type->name);
+        // Any other value through its read-back text: an asset reference's name, an object's path,
+        // a vector's "(x, y, z)", a list's items.
+        return actual.Format().find(Unquote(literal)) != std::string::npos;
     }
     if (op == "<" || op == "<=" || op == ">" || op == ">=") {
         const auto a = actual.type->Number(actual.data.get());

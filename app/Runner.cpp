@@ -1,12 +1,17 @@
 #include "app/Runner.h"
 
 #include "app/Interrupt.h"
+#include "app/CommandArgs.h"
+#include "app/LineEditor.h"
+#include "app/Addressing.h"
 #include "app/SaveFolder.h"
 #include "platform/ads/AdsSimulator.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/app/Application.h"
 #include "game/register.h"
 #include "platform/core/Random.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Content.h"
@@ -14,6 +19,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -175,17 +181,36 @@ int Runner::RunScripts(const std::vector<std::filesystem::path>& scripts) {
     return ExitCode(results);
 }
 
+namespace {
+// Commands that play the scene; one of them before any launch or load finds no scene to play.
+bool NeedsScene(std::string_view command) {
+    static const std::vector<std::string_view> commands = {"wait", "frames", "place", "enter", "leave", "walk", "tap",
+                                                           "call", "set", "drive", "unboard", "speed", "ls", "inspect", "near"};
+    return std::find(commands.begin(), commands.end(), command) != commands.end();
+}
+}  // namespace
+
 void Runner::RunScriptLines(const std::string& name, std::istream& in) {
     std::string text;
     int number = 0;
-    while (std::getline(in, text)) {
+    bool started = false;
+    exit_ = false;
+    while (!exit_ && std::getline(in, text)) {
         ThrowIfInterrupted();
         ++number;
         ScriptLine line{name, number, text, {}};
         try {
             CheckDeadline();
             line.words = SplitWords(text);
-            if (!line.words.empty()) Execute(line);
+            if (line.words.empty()) continue;
+            const std::string& command = line.words[0];
+            if (command == "launch" || command == "load" || command == "restart") started = true;
+            if (!started && NeedsScene(command)) {
+                transcript_.Warning(line.Where() + ": `" + command +
+                                    "` runs before any launch or load, with no scene loaded (begin the script with launch)");
+                started = true;
+            }
+            Execute(line);
         } catch (const ScriptError& e) {
             throw ScriptError(line.Where() + ": " + e.what());
         } catch (const std::exception& e) {
@@ -212,13 +237,18 @@ int Runner::Play(std::istream& in, bool interactive) {
     } catch (const ScriptError& e) {
         std::cerr << e.what() << "\n";
     }
-    if (interactive) out_ << "samcity: the game is running. Type a command, `help` for the list, `exit` to end.\n";
+    if (interactive)
+        out_ << "samcity: the game is running. Type a command, `help` for the list, `exit` to end"
+             << (LineEditor::LineEditing() ? " (Tab completes, the history is kept in the save folder)" : "") << ".\n";
+    session_ = {"launch"};
+    LineEditor editor(in, out_, interactive, saveFolder_ / "history",
+                      [this](const std::string& before, const std::string& word) { return Completions(before, word); });
     std::string text;
     int number = 0;
     int failures = 0;
-    while (true) {
-        if (interactive) out_ << "> " << std::flush;
-        const bool read = static_cast<bool>(std::getline(in, text));
+    exit_ = false;
+    while (!exit_) {
+        const bool read = editor.ReadLine("> ", text);
         ThrowIfInterrupted();
         if (!read) break;
         ++number;
@@ -226,12 +256,12 @@ int Runner::Play(std::istream& in, bool interactive) {
         try {
             line.words = SplitWords(text);
             if (line.words.empty()) continue;
-            if (line.words[0] == "exit") break;
             ScriptResult session{"(input)", 0, {}, 0};
             result_ = &session;
             Execute(line);
             result_ = nullptr;
             failures += session.code != 0;
+            if (!IsLookCommand(line.words[0])) session_.push_back(text);
         } catch (const ScriptError& e) {
             result_ = nullptr;
             std::cerr << "error: " << e.what() << "\n";
@@ -241,6 +271,65 @@ int Runner::Play(std::istream& in, bool interactive) {
     }
     EndRun();
     return failures ? 1 : 0;
+}
+
+bool Runner::IsLookCommand(std::string_view command) {
+    static const std::vector<std::string_view> look = {"ls", "inspect", "types", "near", "help", "save-script", "exit"};
+    return std::find(look.begin(), look.end(), command) != look.end();
+}
+
+void Runner::CmdExit(const ScriptLine&) { exit_ = true; }
+
+void Runner::CmdSaveScript(const ScriptLine& line) {
+    const std::filesystem::path file = Unquote(line.words[1]);
+    std::ofstream out(file);
+    out << "# Recorded with samcity play (seed " << seed_ << "): replay with samcity run --seed " << seed_ << " "
+        << file.filename().string() << "\n";
+    for (const auto& l : session_) out << l << "\n";
+    out.close();
+    if (!out) throw ScriptError("cannot write the script " + file.string());
+    transcript_.Print("wrote " + std::to_string(session_.size()) + " commands to " + file.string());
+}
+
+// Tab completion: commands first, then ids and names, `#id:Type` components, and their fields and
+// operations after the dot.
+std::vector<std::string> Runner::Completions(const std::string& before, const std::string& word) const {
+    std::vector<std::string> out;
+    auto offer = [&](const std::string& candidate) {
+        if (candidate.starts_with(word)) out.push_back(candidate);
+    };
+    if (before.find_first_not_of(" \t") == std::string::npos) {
+        for (const auto& c : CommandNames()) offer(c);
+        return out;
+    }
+    if (!World::Current().running()) return out;
+    const size_t colon = word.find(':');
+    if (colon == std::string::npos) {
+        for (const auto& id : SceneManager::LoadedIds()) offer("#" + id);
+        for (const auto& e : {"time.scale", "time.game", "scene.active", "scene.loaded.", "prefs.int.", "prefs.float.",
+                              "prefs.string.", "prefs.has.", "analytics.count.", "ads.banner", "ads.interstitials",
+                              "ads.requests", "review.requests", "log", "count.tag."})
+            offer(e);
+        return out;
+    }
+    GameObject* go = FindObject(word.substr(0, colon));
+    if (!go) return out;
+    const std::string head = word.substr(0, colon + 1);
+    const size_t dot = word.find('.', colon);
+    for (const auto& c : go->components()) {
+        const TypeInfo* type = c->type();
+        if (!type) continue;
+        if (dot == std::string::npos) {
+            offer(head + type->name + ".");
+            continue;
+        }
+        if (word.substr(colon + 1, dot - colon - 1) != type->name) continue;
+        const std::string stem = word.substr(0, dot + 1);
+        for (const FieldInfo* f : type->AllFields()) offer(stem + f->name);
+        for (const TypeInfo* k = type; k; k = k->base)
+            for (const OperationInfo& o : k->operations) offer(stem + o.name);
+    }
+    return out;
 }
 
 void Runner::BeginScriptRun() {

@@ -77,6 +77,8 @@ private:
     void RunPhysicsSteps(int steps);
     void Launch();
     void CheckDeadline();
+    static bool IsLookCommand(std::string_view command);
+    std::vector<std::string> Completions(const std::string& before, const std::string& word) const;
     void Fail(std::string text);
 
     void CmdLaunch(const ScriptLine&);
@@ -110,6 +112,12 @@ private:
     void CmdDevice(const ScriptLine&);
     void CmdQuit(const ScriptLine&);
     void CmdHelp(const ScriptLine&);
+    void CmdLs(const ScriptLine&);
+    void CmdInspect(const ScriptLine&);
+    void CmdTypes(const ScriptLine&);
+    void CmdNear(const ScriptLine&);
+    void CmdExit(const ScriptLine&);
+    void CmdSaveScript(const ScriptLine&);
 
     RunnerOptions options_;
     std::ostream& out_;
@@ -122,6 +130,8 @@ private:
     float dt_ = 1.f / 60;
     ScriptResult* result_ = nullptr;  // the script running, if any
     std::optional<std::chrono::steady_clock::time_point> deadline_;
+    bool exit_ = false;                  // `exit`: the script or session ends here
+    std::vector<std::string> session_;   // `play`: the commands that ran, for save-script
 };
 
 // The closing summary of scripts run: `N passed, N failed` alone on a line, then one line per

@@ -235,6 +235,12 @@ int Analytics::Count(std::string_view name) {
     return it == counts.end() ? 0 : it->second;
 }
 
+std::vector<std::string> Analytics::CountedNames() {
+    std::vector<std::string> out;
+    for (const auto& [n, c] : System().counts) out.push_back(n);
+    return out;
+}
+
 bool Analytics::collectionEnabled() { return System().collection; }
 
 void Analytics::Reset() {

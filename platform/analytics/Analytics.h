@@ -78,6 +78,8 @@ public:
     static void FailDependencyChecks(std::string error);
     // The runner's `analytics.count.NAME`: events of that name logged since the process started.
     static int Count(std::string_view name);
+    // The event names logged since the process started (or the last Reset), sorted.
+    static std::vector<std::string> CountedNames();
     static bool collectionEnabled();
     // Tests: available, no failure, no counts, collection off, no save folder, no pending checks.
     static void Reset();

@@ -32,6 +32,18 @@ bool Animator::GetBool(std::string_view name) const {
     return it != bools_.end() && it->second;
 }
 
+std::vector<std::string> Animator::BoolNames() const {
+    std::vector<std::string> out;
+    for (const auto& [n, v] : bools_) out.push_back(n);
+    return out;
+}
+
+std::vector<std::string> Animator::FloatNames() const {
+    std::vector<std::string> out;
+    for (const auto& [n, v] : floats_) out.push_back(n);
+    return out;
+}
+
 void Animator::SetFloat(std::string_view name, float value) { floats_.insert_or_assign(std::string(name), value); }
 
 float Animator::GetFloat(std::string_view name) const {

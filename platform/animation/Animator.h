@@ -36,6 +36,9 @@ public:
     bool GetBool(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name) const;
+    // The parameters set so far, by kind (for messages that list them).
+    std::vector<std::string> BoolNames() const;
+    std::vector<std::string> FloatNames() const;
 
 protected:
     void Awake() override;

@@ -434,13 +434,15 @@ TEST_F(RunnerTest, ScriptsOfOneRunStartFreshUnlessTheyShareASaveFolder) {
     const std::vector<std::string> scripts = {
         "launch\nprefs set int \"k\" 1\ncall #probe:Probe.Send\ndevice language Russian\n"
         "expect analytics.count.probe == 1\n",
-        "launch\nexpect analytics.count.probe == 0\nexpect #probe:Probe.language == \"English\"\n"
+        "launch\ncall #probe:Probe.Send\nexpect analytics.count.probe == 1\nexpect #probe:Probe.language == \"English\"\n"
         "expect prefs.has.k == false\n",
     };
     EXPECT_EQ(RunAll(scripts), 0) << out_.str();
     EXPECT_NE(out_.str().find("2 passed, 0 failed\n"), std::string::npos) << out_.str();
     // --save DIR hands the stored state on to the next script, and nothing else.
-    EXPECT_EQ(RunAll({scripts[0], "launch\nexpect analytics.count.probe == 0\nexpect prefs.int.k == 1\n"}, true, false), 0)
+    EXPECT_EQ(RunAll({scripts[0], "launch\ncall #probe:Probe.Send\nexpect analytics.count.probe == 1\nexpect prefs.int.k == 1\n"},
+                     true, false),
+              0)
         << out_.str();
 }
 
@@ -602,6 +604,89 @@ TEST_F(RunnerTest, MistypedNamesGetNearNamesWhenRun) {
         if (c.message.empty()) continue;
         EXPECT_NE(out_.str().find(c.message), std::string::npos) << c.line << "\n" << out_.str();
     }
+}
+
+// A name read that nothing has made yet is a typo until shown otherwise: the error lists the names.
+TEST_F(RunnerTest, UnknownStoredKeysAnimatorParametersAndEventsAreErrorsListingTheKnownOnes) {
+    Write("content/scenes/Main.json", R"({"objects": [{"id": "probe", "name": "Probe",
+        "components": [{"type": "Probe"}, {"type": "Animator"}]}]})");
+    struct Case {
+        std::string script, message;
+    } cases[] = {
+        {"prefs set int \"TivSave\" 1\nexpect prefs.int.TivSav == 1\n",
+         "no stored key TivSav (did you mean TivSave?) (there is: TivSave); prefs.has.KEY tells whether a key is stored"},
+        {"call #probe:Probe.Send\nexpect analytics.count.prob == 1\n", "no analytics event prob (did you mean probe?) (there is: probe)"},
+        {"expect #probe:Animator.bool.Run == false\n", "no animator bool parameter Run (there is none yet)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run("launch\n" + c.script), 2) << c.script;
+        EXPECT_NE(out_.str().find(c.message), std::string::npos) << c.script << out_.str();
+    }
+    EXPECT_EQ(Run("launch\nprefs set int \"TivSave\" 1\nexpect prefs.has.Other == false\nexpect prefs.int.TivSave == 1\n"), 0)
+        << out_.str();
+}
+
+TEST_F(RunnerTest, ContainsReadsAnyValueThroughItsText) {
+    EXPECT_EQ(Run("launch\n"
+                  "expect #probe:Probe.target contains \"Other\"\n"
+                  "expect #probe.position contains \"(1, 2\"\n"
+                  "expect #probe:Probe.count contains 0\n"),
+              0)
+        << out_.str();
+    EXPECT_EQ(Run("launch\nexpect #probe:Probe.target contains \"Probe\"\n"), 1);
+}
+
+TEST_F(RunnerTest, AScenePlayedBeforeAnyLaunchOrLoadIsWarnedOf) {
+    EXPECT_EQ(Run("prefs set int \"a\" 1\nwait 1\nlaunch\nwait 1\n"), 0);
+    EXPECT_NE(out_.str().find("warning: " + (root_ / "script.samcity").string() +
+                              ":2: `wait` runs before any launch or load, with no scene loaded"),
+              std::string::npos)
+        << out_.str();
+    EXPECT_EQ(Run("prefs set int \"a\" 1\nload \"Main\"\nwait 1\n"), 0);
+    EXPECT_EQ(out_.str().find("warning"), std::string::npos) << out_.str();
+}
+
+TEST_F(RunnerTest, LookCommandsShowTheTreeAComponentsFieldsTypesAndNeighbours) {
+    struct Case {
+        std::string line;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"ls", {"scene \"Main\"", "  Probe #probe [Probe]", "    Child #child (inactive)", "  Other #other"}},
+        {"ls #probe", {"Probe #probe [Probe]\n  Child #child (inactive)"}},
+        {"inspect #probe", {"Probe #probe: tag Player, layer 0, active, position (1, 2, 3)", "  Probe",
+                            "    count = 0   (int)", "    target = Other   (Ref<GameObject>)", "    class total = 0   (int)"}},
+        {"types Probe", {"Probe : Component", "  field count (int)", "  class field total (int)", "  operation Bump"}},
+        {"types", {"component types (types NAME for one):"}},
+        {"near #other 5", {"1 active objects within 5 of Other at (0, 0, 0):", "3.74  Probe #probe"}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(Run("launch\n" + c.line + "\n"), 0) << c.line << out_.str();
+        for (const auto& s : c.shown) EXPECT_NE(out_.str().find(s), std::string::npos) << c.line << ": " << s << "\n" << out_.str();
+    }
+    EXPECT_EQ(Run("launch\ninspect #nobody\n"), 2);
+    EXPECT_EQ(Run("launch\ntypes Prob\n"), 2);
+    EXPECT_NE(out_.str().find("(did you mean Probe?)"), std::string::npos) << out_.str();
+}
+
+TEST_F(RunnerTest, ExitEndsTheScriptAndTheSessionSavesAsAReplayableScript) {
+    EXPECT_EQ(Run("launch\nexit\nfly\n"), 0) << out_.str();
+    RunnerOptions o;
+    o.content = root_ / "content";
+    o.fresh = true;
+    o.seed = 1;
+    o.quiet = true;
+    const fs::path saved = root_ / "saved.samcity";
+    std::istringstream typed("call #probe:Probe.Bump\nfly\nls\nexpect #probe:Probe.count == 1\nsave-script " +
+                             saved.string() + "\nexit\ncall #probe:Probe.Bump\n");
+    {
+        Runner runner(o, out_);
+        ASSERT_EQ(runner.Open(), 0);
+        EXPECT_EQ(runner.Play(typed, false), 0) << out_.str();
+    }
+    std::ifstream in(saved);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.substr(text.find('\n') + 1), "launch\ncall #probe:Probe.Bump\nexpect #probe:Probe.count == 1\n");
+    EXPECT_EQ(RunAll({text}), 0) << out_.str();
 }
 
 }  // namespace
