@@ -144,7 +144,7 @@ std::string Runner::Help(std::string_view name) {
                "  analytics.count.NAME, review.requests (the counts run from the runner's start, across restarts),\n"
                "  app.url (the address the game opened last, or none), app.urls (how many it opened),\n"
                "  app.targetFrameRate, screen.width, screen.height, screen.fullScreen, screen.refreshRate,\n"
-               "  render.ambientLight\n";
+               "  render.ambientLight, OBJ:Renderer.color.SLOT.PROPERTY (a colour of the material a slot is drawn with)\n";
     return out;
 }
 

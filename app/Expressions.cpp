@@ -9,6 +9,7 @@
 #include "platform/review/Review.h"
 #include "platform/app/Application.h"
 #include "platform/animation/Animator.h"
+#include "platform/rendering/Renderer.h"
 #include "platform/core/FieldPath.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/NearNames.h"
@@ -124,6 +125,21 @@ Typed ComponentField(std::string_view address, std::string_view path) {
     if (dot == std::string_view::npos) throw ScriptError("expected OBJ:Type.field, found " + std::string(path));
     Component& c = RequireComponent(RequireObject(address), path.substr(0, dot));
     std::string_view rest = path.substr(dot + 1);
+    // A colour of the material a renderer's slot is drawn with (its own copy once made, else the
+    // shared one): Renderer.color.SLOT.PROPERTY.
+    if (auto* renderer = dynamic_cast<Renderer*>(&c); renderer && rest.starts_with("color.")) {
+        const std::string_view spec = rest.substr(6);
+        const auto sep = spec.find('.');
+        const std::string slot(spec.substr(0, sep));
+        if (sep == std::string_view::npos || slot.empty() || slot.find_first_not_of("0123456789") != std::string::npos)
+            throw ScriptError("expected " + std::string(path.substr(0, dot)) + ".color.SLOT.PROPERTY, found " + std::string(path));
+        const size_t n = std::stoul(slot);
+        if (n >= renderer->slotCount())
+            throw ScriptError("the renderer has " + std::to_string(renderer->slotCount()) + " material slots, not " + slot);
+        Ref<Material> inUse = renderer->MaterialInUse(n);
+        if (!inUse) throw ScriptError("material slot " + slot + " is empty");
+        return Typed::Of(inUse->GetColor(Unquote(spec.substr(sep + 1))));
+    }
     // An animator's parameters: Animator.bool.NAME, Animator.float.NAME.
     if (auto* animator = dynamic_cast<Animator*>(&c)) {
         if (rest.starts_with("bool.")) {

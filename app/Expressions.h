@@ -6,7 +6,7 @@
 //   into lists and records)  prefs.int.KEY  prefs.float.KEY  prefs.string.KEY  prefs.has.KEY
 //   time.scale  time.game  scene.active  scene.loaded.NAME  log  count.tag.TAG
 //   app.targetFrameRate  screen.width  screen.height  screen.fullScreen  screen.refreshRate
-//   render.ambientLight
+//   render.ambientLight  OBJ:Renderer.color.SLOT.PROPERTY (a colour of the material a slot is drawn with)
 #include "platform/core/TypeDesc.h"
 
 #include <memory>

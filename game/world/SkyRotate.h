@@ -1,0 +1,5 @@
+#pragma once
+// SkyRotate: placed on skies in the scenes; it has no fields and does nothing.
+#include "platform/core/Component.h"
+
+class SkyRotate : public engine::Component {};
