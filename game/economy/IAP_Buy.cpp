@@ -6,7 +6,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/prefs/Prefs.h"
 
-#include <array>
 #include <string_view>
 
 using namespace engine;
@@ -20,26 +19,26 @@ struct IAP_Buy::Car {
     Ref<GameObject> IAP_Buy::*trigger;
 };
 
-namespace {
+const IAP_Buy::Car IAP_Buy::kCars[4] = {
+    {caroffer::kBugat, &StoreSystem::Bugat, &IAP_Buy::Bugat, &IAP_Buy::Bugat_Button, &IAP_Buy::Bugat_txt, &IAP_Buy::Bugat_Trigger},
+    {caroffer::kRols, &StoreSystem::Rols, &IAP_Buy::Rols, &IAP_Buy::Rols_Button, &IAP_Buy::Rols_txt, &IAP_Buy::Rols_Trigger},
+    {caroffer::kBuggy, &StoreSystem::Buggy, &IAP_Buy::Buggy, &IAP_Buy::Buggy_Button, &IAP_Buy::Buggy_txt, &IAP_Buy::Buggy_Trigger},
+    {caroffer::kFerar, &StoreSystem::Ferr, &IAP_Buy::Ferar, &IAP_Buy::Ferar_Button, &IAP_Buy::Ferar_txt, &IAP_Buy::Ferar_Trigger},
+};
 
-using IB = IAP_Buy;
-const IB::Car kPointBugat{caroffer::kBugat, &StoreSystem::Bugat, &IB::Bugat, &IB::Bugat_Button, &IB::Bugat_txt, &IB::Bugat_Trigger};
-const IB::Car kPointRols{caroffer::kRols, &StoreSystem::Rols, &IB::Rols, &IB::Rols_Button, &IB::Rols_txt, &IB::Rols_Trigger};
-const IB::Car kPointBuggy{caroffer::kBuggy, &StoreSystem::Buggy, &IB::Buggy, &IB::Buggy_Button, &IB::Buggy_txt, &IB::Buggy_Trigger};
-const IB::Car kPointFerar{caroffer::kFerar, &StoreSystem::Ferr, &IB::Ferar, &IB::Ferar_Button, &IB::Ferar_txt, &IB::Ferar_Trigger};
-const std::array<const IB::Car*, 4> kPointOrder{&kPointBugat, &kPointRols, &kPointBuggy, &kPointFerar};
+namespace {
 
 constexpr std::string_view kPointNames[] = {"Bugat", "Rols", "Buggy", "Ferar"};
 
 }  // namespace
 
 void IAP_Buy::Start() {
-    for (const Car* car : kPointOrder) {
-        if (!Prefs::HasKey(car->offer.key)) continue;
-        (this->*car->object)->SetActive(false);
-        (this->*car->txt)->SetText(caroffer::kUnlockedLabel);
-        caroffer::LockBought(*(this->*car->button));
-        (this->*car->trigger)->SetActive(true);
+    for (const Car& car : kCars) {
+        if (!Prefs::HasKey(car.offer.key)) continue;
+        (this->*car.object)->SetActive(false);
+        (this->*car.txt)->SetText(caroffer::kUnlockedLabel);
+        caroffer::LockBought(*(this->*car.button));
+        (this->*car.trigger)->SetActive(true);
     }
 }
 
@@ -59,10 +58,10 @@ void IAP_Buy::Buy(const Car& car) {
     Prefs::SetString(car.offer.key, currentXP.get());
 }
 
-void IAP_Buy::Bugat_Buy() { Buy(kPointBugat); }
-void IAP_Buy::Rols_Buy() { Buy(kPointRols); }
-void IAP_Buy::Buggy_Buy() { Buy(kPointBuggy); }
-void IAP_Buy::Ferra_Buy() { Buy(kPointFerar); }
+void IAP_Buy::Bugat_Buy() { Buy(kCars[0]); }
+void IAP_Buy::Rols_Buy() { Buy(kCars[1]); }
+void IAP_Buy::Buggy_Buy() { Buy(kCars[2]); }
+void IAP_Buy::Ferra_Buy() { Buy(kCars[3]); }
 void IAP_Buy::no_Money() { No_Money->SetActive(false); }
 
 bool IAP_Buy::ForThisPoint(const Collider& other) const {
@@ -82,6 +81,7 @@ void IAP_Buy::OnTriggerExit(Collider& other) {
 }
 
 void RegisterIAP_Buy() {
+    using IB = IAP_Buy;
     TypeRegistry::Get()
         .RegisterComponent<IB>("IAP_Buy")
         .ClassField("currentXP", IB::currentXP)

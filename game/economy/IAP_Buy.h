@@ -47,14 +47,14 @@ public:
     void Ferra_Buy();
     void no_Money();
 
-    struct Car;  // one car's offer, store operation and fields of this class
-
 protected:
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
 private:
+    struct Car;                 // one car: its offer and its fields here
+    static const Car kCars[4];  // Bugat, Rols, Buggy, Ferar: the order owned cars are restored in
     void Buy(const Car& car);
     bool ForThisPoint(const engine::Collider& other) const;
 };

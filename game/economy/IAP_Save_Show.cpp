@@ -5,8 +5,6 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/prefs/Prefs.h"
 
-#include <array>
-
 using namespace engine;
 
 struct IAP_Save_Show::Car {
@@ -15,22 +13,18 @@ struct IAP_Save_Show::Car {
     Ref<Text> IAP_Save_Show::*txt;
 };
 
-namespace {
-
-using PS = IAP_Save_Show;
-const PS::Car kPanelBugat{caroffer::kBugat, &PS::Bugat_Button, &PS::Bugat_txt};
-const PS::Car kPanelRols{caroffer::kRols, &PS::Rols_Button, &PS::Rols_txt};
-const PS::Car kPanelBuggy{caroffer::kBuggy, &PS::Buggy_Button, &PS::Buggy_txt};
-const PS::Car kPanelFerar{caroffer::kFerar, &PS::Ferar_Button, &PS::Ferar_txt};
-const std::array<const PS::Car*, 4> kPanelOrder{&kPanelBugat, &kPanelRols, &kPanelBuggy, &kPanelFerar};
-
-}  // namespace
+const IAP_Save_Show::Car IAP_Save_Show::kCars[4] = {
+    {caroffer::kBugat, &IAP_Save_Show::Bugat_Button, &IAP_Save_Show::Bugat_txt},
+    {caroffer::kRols, &IAP_Save_Show::Rols_Button, &IAP_Save_Show::Rols_txt},
+    {caroffer::kBuggy, &IAP_Save_Show::Buggy_Button, &IAP_Save_Show::Buggy_txt},
+    {caroffer::kFerar, &IAP_Save_Show::Ferar_Button, &IAP_Save_Show::Ferar_txt},
+};
 
 void IAP_Save_Show::Start() {
-    for (const Car* car : kPanelOrder) {
-        if (!Prefs::HasKey(car->offer.key)) continue;
-        (this->*car->txt)->SetText(caroffer::kUnlockedLabel);
-        caroffer::LockBought(*(this->*car->button));
+    for (const Car& car : kCars) {
+        if (!Prefs::HasKey(car.offer.key)) continue;
+        (this->*car.txt)->SetText(caroffer::kUnlockedLabel);
+        caroffer::LockBought(*(this->*car.button));
     }
 }
 
@@ -47,13 +41,14 @@ void IAP_Save_Show::Buy(const Car& car) {
     Prefs::SetString(car.offer.key, currentXP.get());
 }
 
-void IAP_Save_Show::Bugat_Buy() { Buy(kPanelBugat); }
-void IAP_Save_Show::Rols_Buy() { Buy(kPanelRols); }
-void IAP_Save_Show::Buggy_Buy() { Buy(kPanelBuggy); }
-void IAP_Save_Show::Ferra_Buy() { Buy(kPanelFerar); }
+void IAP_Save_Show::Bugat_Buy() { Buy(kCars[0]); }
+void IAP_Save_Show::Rols_Buy() { Buy(kCars[1]); }
+void IAP_Save_Show::Buggy_Buy() { Buy(kCars[2]); }
+void IAP_Save_Show::Ferra_Buy() { Buy(kCars[3]); }
 void IAP_Save_Show::no_Money() { No_Money->SetActive(false); }
 
 void RegisterIAP_Save_Show() {
+    using PS = IAP_Save_Show;
     TypeRegistry::Get()
         .RegisterComponent<PS>("IAP_Save_Show")
         .ClassField("currentXP", PS::currentXP)

@@ -31,11 +31,11 @@ public:
     void Ferra_Buy();
     void no_Money();
 
-    struct Car;
-
 protected:
     void Start() override;
 
 private:
+    struct Car;                 // one car: its offer and its fields here
+    static const Car kCars[4];  // Bugat, Rols, Buggy, Ferar: the order owned cars are restored in
     void Buy(const Car& car);
 };

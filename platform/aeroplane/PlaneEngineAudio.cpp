@@ -14,6 +14,7 @@ void PlaneEngineAudio::OnDisable() {
 }
 
 void PlaneEngineAudio::Update() {
+    if (!engineSound) return;
     const PlaneUserControl& control = *gameObject().GetComponent<PlaneUserControl>();
     const float level = kThrottleShare * control.throttle + (1 - kThrottleShare) * control.airspeedFraction();
     engineSound->pitch = lowPitch + (highPitch - lowPitch) * level;

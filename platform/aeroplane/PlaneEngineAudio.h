@@ -5,7 +5,8 @@
 //   pitch = lowPitch + (highPitch − lowPitch) · (kThrottleShare · throttle + (1 − kThrottleShare) · a)
 //
 // with a the airspeed as a fraction of the top speed, so the motor rises with the throttle at once
-// and further as the aeroplane gathers speed. Disabled, it stops the sound.
+// and further as the aeroplane gathers speed. Disabled, it stops the sound. Without a source the
+// motor is silent.
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 
