@@ -141,10 +141,14 @@ std::string Runner::Help(std::string_view name) {
                "  OBJ:Type.field, prefs.int|float|string|has.KEY, time.scale, time.game, scene.active,\n"
                "  scene.loaded.NAME, log, count.tag.TAG, OBJ:Animator.state, OBJ:Animator.bool.NAME,\n"
                "  OBJ:Animator.float.NAME, hud.marker.N.hidden, ads.banner, ads.interstitials, ads.requests,\n"
-               "  analytics.count.NAME, review.requests (the counts run from the runner's start, across restarts),\n"
+               "  analytics.count.NAME, review.requests (the counts run from the script's start, across its restarts),\n"
                "  app.url (the address the game opened last, or none), app.urls (how many it opened),\n"
                "  app.targetFrameRate, screen.width, screen.height, screen.fullScreen, screen.refreshRate,\n"
-               "  render.ambientLight, OBJ:Renderer.color.SLOT.PROPERTY (a colour of the material a slot is drawn with)\n";
+               "  render.ambientLight, OBJ:Renderer.color.SLOT.PROPERTY (a colour of the material a slot is drawn with)\n"
+               "A stored key, animator parameter or analytics event that does not exist yet is an error naming\n"
+               "  the ones there are (prefs.has.KEY asks whether a key is stored). `contains` reads any value\n"
+               "  through its text. An error line the game writes fails the script unless an\n"
+               "  `expect log contains TEXT` of the script matched it. Docs: docs/scripts.md.\n";
     return out;
 }
 

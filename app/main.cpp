@@ -30,15 +30,14 @@
 namespace {
 namespace fs = std::filesystem;
 
-// The shipped content: the source tree's when the runner was built there, else the installed copy
-// beside the runner (PREFIX/share/samcity/content for PREFIX/bin/samcity).
+// The shipped content: the installed copy beside an installed runner (PREFIX/share/samcity/content
+// for PREFIX/bin/samcity), else the source tree's the runner was built from.
 fs::path DefaultContent() {
-    if (fs::is_directory(SAMCITY_CONTENT_DIR)) return SAMCITY_CONTENT_DIR;
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
         const fs::path installed = exe.parent_path().parent_path() / "share/samcity/content";
-        if (fs::is_directory(installed)) return installed;
+        if (fs::is_directory(installed, ec)) return installed;
     }
     return SAMCITY_CONTENT_DIR;
 }

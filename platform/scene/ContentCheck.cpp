@@ -61,7 +61,7 @@ void Texts(const Value& v, std::vector<const std::string*>& out) {
 }
 
 // What one file's objects hold that a load accepts: their tags, their animators' first states, and
-// objects that nothing refers to and that carry nothing.
+// untagged objects that nothing refers to and that carry nothing.
 class ObjectWalk {
 public:
     ObjectWalk(const ParsedFile& file, std::vector<Diagnostic>& out) : file_(file), out_(out) {
@@ -101,7 +101,9 @@ public:
                            (!children || (children->IsArray() && children->AsArray().empty()));
         const Value* id = o.Find("id");
         const bool referenced = id && id->IsString() && referenced_.count(id->AsString());
-        if (empty && !referenced && !isTemplate && file_.label.starts_with("scenes/"))
+        const Value* tag = o.Find("tag");
+        const bool tagged = tag && tag->IsString() && tag->AsString() != "Untagged";  // found by its tag
+        if (empty && !referenced && !tagged && !isTemplate && file_.label.starts_with("scenes/"))
             Report(at, true, shown + ": carries only a Transform and nothing in this file refers to it");
         if (children && children->IsArray())
             for (size_t i = 0; i < children->AsArray().size(); ++i)
