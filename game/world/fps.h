@@ -9,10 +9,11 @@ class fps : public engine::Component {
 public:
     float deltaTime = 0;
 
-    // "{ms:0.0} ms ({fps:0.} fps)" for the smoothed frame time.
-    std::string Label() const;
-
 protected:
     void Update() override;
     void OnGUI() override;
+
+private:
+    // "{ms:0.0} ms ({fps:0.} fps)" for the smoothed frame time.
+    std::string Label() const;
 };

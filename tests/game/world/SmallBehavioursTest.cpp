@@ -275,10 +275,11 @@ TEST_F(WorldTest, FpsSmoothsTheRealFrameTimeAndLabelsItTopLeft) {
     Ref<fps> meter = Make("FPS").AddComponent<fps>();
     Frames(1, 0.1f);
     EXPECT_NEAR(meter->deltaTime, 0.01f, 1e-6);  // a tenth of the way from 0 to 0.1
+    ASSERT_EQ(GUI::calls().size(), 1u);
+    EXPECT_EQ(GUI::calls()[0].text, "10.0 ms (100 fps)");
     Time::timeScale = 0.5f;  // the display measures real time
     Frames(200, 1.f / 60);
     EXPECT_NEAR(meter->deltaTime, 1.f / 60, 1e-5);
-    EXPECT_EQ(meter->Label(), "16.7 ms (60 fps)");
     const auto& drawn = GUI::calls();
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].text, "16.7 ms (60 fps)");
