@@ -242,6 +242,23 @@ TEST_F(PoliceTest, PastThirtyUnitsTheChaseGivesUpTwentySecondsLaterAndTheCarGoes
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(PoliceTest, DuringTheChaseTheFirstCarToTouchThePoliceSetsItOffOnceMore) {
+    sam->transform().SetPosition(Vector3(0, 0, 20));
+    GameObject& racer = Car("Racer", "RacingCar", false);
+    Enter(racer, *police);
+    Seconds(2.1f);
+    ASSERT_TRUE(cop->enabled());
+    ASSERT_FALSE(cop->activ2);
+    cop->PoliceSound->Stop();
+    Enter(racer, *police);  // the siren starts again; the chase is already on
+    EXPECT_TRUE(cop->activ2);
+    EXPECT_TRUE(cop->PoliceSound->isPlaying());
+    cop->PoliceSound->Stop();
+    Enter(racer, *police);  // and then no more
+    EXPECT_FALSE(cop->PoliceSound->isPlaying());
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 // The tutorial spot with the controls it locks, the pointer hand and its three buttons.
 class TutorialTest : public SideEpisodesTest {
 protected:
