@@ -1,6 +1,7 @@
 #include "app/DryRun.h"
 
 #include "app/CommandArgs.h"
+#include "app/Expressions.h"
 #include "app/ScriptLine.h"
 #include "platform/core/NearNames.h"
 #include "platform/core/TypeRegistry.h"
@@ -115,8 +116,7 @@ private:
             throw ScriptError(name + " is not an operation of " + type.name + DidYouMean(name, names));
         }
         if (type.FindAnyField(name) || name == "enabled") return;
-        // An animator's state and parameters are read through the expression's own words.
-        if (type.name == "Animator" && (name == "state" || name == "bool" || name == "float")) return;
+        if (IsExpressionMember(type, name)) return;
         for (const FieldInfo* f : type.AllFields()) names.push_back(f->name);
         throw ScriptError(name + " is not a field of " + type.name + DidYouMean(name, names));
     }

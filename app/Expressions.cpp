@@ -170,6 +170,12 @@ std::string Typed::Show() const {
     return type->kind == ValueKind::String ? "\"" + Format() + "\"" : Format();
 }
 
+bool IsExpressionMember(const TypeInfo& type, std::string_view member) {
+    if (type.IsA(TypeRegistry::Get().Of<Animator>())) return member == "state" || member == "bool" || member == "float";
+    if (type.IsA(TypeRegistry::Get().Of<Renderer>())) return member == "color";
+    return false;
+}
+
 Typed Evaluate(std::string_view expression, const std::vector<std::string>& log) {
     const std::string e(expression);
     if (e == "time.scale") return Typed::Of(static_cast<float>(Time::timeScale));

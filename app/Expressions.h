@@ -8,6 +8,7 @@
 //   app.targetFrameRate  screen.width  screen.height  screen.fullScreen  screen.refreshRate
 //   render.ambientLight  OBJ:Renderer.color.SLOT.PROPERTY (a colour of the material a slot is drawn with)
 #include "platform/core/TypeDesc.h"
+#include "platform/core/TypeRegistry.h"
 
 #include <memory>
 #include <string>
@@ -28,6 +29,10 @@ struct Typed {
     // As messages show it: texts in quotes.
     std::string Show() const;
 };
+
+// The members an expression reads through a component's own words rather than a field:
+// Animator.state, Animator.bool.NAME, Animator.float.NAME, Renderer.color.SLOT.PROPERTY.
+bool IsExpressionMember(const engine::TypeInfo& type, std::string_view member);
 
 // Evaluates an expression; a ScriptError names what is wrong with it. `log` reads the lines given.
 Typed Evaluate(std::string_view expression, const std::vector<std::string>& log);

@@ -136,7 +136,7 @@ int Scenes(const fs::path& content) {
 
 int main(int argc, char** argv) {
     RegisterGameTypes();
-    CLI::App app{"samcity " SAMCITY_VERSION ": plays the game without a screen"};
+    CLI::App app{"samcity " SAMCITY_VERSION ": plays the game without a screen", "samcity"};
     app.require_subcommand(1);
     app.set_version_flag("--version", SAMCITY_VERSION);
     samcity::RunnerOptions options;
@@ -179,8 +179,12 @@ int main(int argc, char** argv) {
     auto* help = app.add_subcommand("help", "this list, or the options of one subcommand: samcity help run");
     help->add_option("subcommand", helpTopic, "play, run, check or scenes");
 
-    // A word that is not a subcommand: name the ones there are.
-    if (argc > 1 && argv[1][0] != '-') {
+    // No subcommand, or a word that is not one: name the ones there are.
+    if (argc == 1) {
+        std::cerr << app.help();
+        return 2;
+    }
+    if (argv[1][0] != '-') {
         std::vector<std::string> names;
         for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; })) names.push_back(sub->get_name());
         if (std::find(names.begin(), names.end(), argv[1]) == names.end()) {
