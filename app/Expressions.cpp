@@ -171,8 +171,12 @@ std::string Typed::Show() const {
 }
 
 bool IsExpressionMember(const TypeInfo& type, std::string_view member) {
-    if (type.IsA(TypeRegistry::Get().Of<Animator>())) return member == "state" || member == "bool" || member == "float";
-    if (type.IsA(TypeRegistry::Get().Of<Renderer>())) return member == "color";
+    auto is = [&](const std::type_info& base) {
+        const TypeInfo* t = TypeRegistry::Get().Find(std::type_index(base));
+        return t && type.IsA(*t);
+    };
+    if (is(typeid(Animator))) return member == "state" || member == "bool" || member == "float";
+    if (is(typeid(Renderer))) return member == "color";
     return false;
 }
 
