@@ -689,5 +689,18 @@ TEST_F(RunnerTest, ExitEndsTheScriptAndTheSessionSavesAsAReplayableScript) {
     EXPECT_EQ(RunAll({text}), 0) << out_.str();
 }
 
+// The store pages of settings.json are what the game opens; a malformed entry refuses to start.
+TEST_F(RunnerTest, StorePagesComeFromTheSettingsAndAMalformedOneRefusesToStart) {
+    Write("content/settings.json", R"({"storePages": {"RateUs": "https://example.org/rate"}})");
+    EXPECT_EQ(Run("launch\nexpect app.url == \"none\"\nexpect app.urls == 0\n"), 0) << out_.str();
+    EXPECT_EQ(engine::Device::current().storePages.at("RateUs"), "https://example.org/rate");
+
+    for (const char* bad : {R"({"storePages": ["https://example.org"]})", R"({"storePages": {"RateUs": 3}})"}) {
+        Write("content/settings.json", bad);
+        EXPECT_EQ(Run("launch\n"), 2) << bad;
+        EXPECT_NE((out_.str() + errors_).find("storePages"), std::string::npos) << out_.str() + errors_;
+    }
+}
+
 }  // namespace
 }  // namespace samcity
