@@ -1,5 +1,6 @@
 #include "platform/scene/Content.h"
 
+#include "platform/core/Layers.h"
 #include "platform/scene/JsonReader.h"
 #include "platform/scene/SceneFile.h"
 
@@ -47,13 +48,23 @@ bool ReadBuildOrder(std::vector<std::string>& order, std::string& error) {
     };
     if (!file->IsRecord()) return fail("expected an object with \"scenes\", found " + Describe(*file));
     for (const auto& [key, v] : file->AsRecord())
-        if (key != "scenes" && key != "tags") return fail("unknown key \"" + key + "\"");
+        if (key != "scenes" && key != "tags" && key != "layers") return fail("unknown key \"" + key + "\"");
     state().tags.clear();
     if (const Value* tags = file->Find("tags")) {
         if (!tags->IsArray()) return fail("tags: expected a list of tag names, found " + Describe(*tags));
         for (const Value& t : tags->AsArray()) {
             if (!t.IsString() || t.AsString().empty()) return fail("tags: expected a tag name, found " + Describe(t));
             state().tags.push_back(t.AsString());
+        }
+    }
+    Layers::ClearDeclared();
+    if (const Value* layers = file->Find("layers")) {
+        if (!layers->IsRecord()) return fail("layers: expected {\"8\": \"Name\", ...}, found " + Describe(*layers));
+        for (const auto& [number, name] : layers->AsRecord()) {
+            const bool digits = !number.empty() && number.size() <= 2 && number.find_first_not_of("0123456789") == std::string::npos;
+            if (!digits || !name.IsString()) return fail("layers." + number + ": expected a layer number (0 to 31) and a name");
+            std::string why;
+            if (!Layers::Declare(std::stoi(number), name.AsString(), why)) return fail("layers." + number + ": " + why);
         }
     }
     const Value* scenes = file->Find("scenes");

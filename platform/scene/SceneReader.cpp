@@ -196,7 +196,9 @@ bool SceneReader::ReadObject(const Value& v, const std::string& where, const std
                  std::floor(layer->AsNumber()) == layer->AsNumber())
             number = static_cast<int>(layer->AsNumber());
         if (number < 0 || number > 31) {
-            if (!Fail(path, "layer: expected a layer number (0 to 31) or name, found " + Describe(*layer), prefix + "layer"))
+            if (!Fail(path, "layer: expected a layer number (0 to 31) or name, found " + Describe(*layer) +
+                                (layer->IsString() ? DidYouMean(layer->AsString(), Layers::Names()) : std::string()),
+                      prefix + "layer"))
                 return false;
         } else {
             go.SetLayer(number);

@@ -2,6 +2,8 @@
 // every file.
 #include "tests/scene/SceneTestUtil.h"
 
+#include "platform/core/Layers.h"
+
 namespace scene_test {
 namespace {
 
@@ -33,6 +35,10 @@ TEST_F(SceneTest, ABadBuildOrderIsOneMessage) {
         {R"({"scenes": ["A", "B"]})", "build.json: scenes[1]: there is no file scenes/B.json"},
         {R"({"scenes": ["A", "../scenes/A"]})", "build.json: scenes[1]: there is no file scenes/../scenes/A.json"},
         {R"({"scenes": ["A", "A"]})", "build.json: scenes[1]: the scene \"A\" is listed twice"},
+        {R"({"scenes": ["A"], "tags": ["Car", 3]})", "build.json: tags: expected a tag name, found the number 3"},
+        {R"({"scenes": ["A"], "layers": {"5": "Cars"}})", "build.json: layers.5: layer 5 is not free (0 to 31, without the named ones)"},
+        {R"({"scenes": ["A"], "layers": {"8": "Water"}})", "build.json: layers.8: the layer name \"Water\" is empty or taken"},
+        {R"({"scenes": ["A"], "layers": {"x": "Cars"}})", "build.json: layers.x: expected a layer number (0 to 31) and a name"},
     };
     for (const auto& [json, message] : cases) {
         content.Write("build.json", json);
@@ -47,6 +53,24 @@ TEST_F(SceneTest, ABadBuildOrderIsOneMessage) {
     EXPECT_EQ(error, "build.json: cannot read the file");
     EXPECT_FALSE(Content::Open(content.root() / "missing", error));
     EXPECT_EQ(error, "the content folder " + (content.root() / "missing").string() + " does not exist");
+}
+
+// build.json may name the content's own layers; scenes then give them by name.
+TEST_F(SceneTest, DeclaredLayerNamesServeTheScenes) {
+    content.Scene("A", R"({"objects": [{"id": "car", "name": "Car", "layer": "Cars"}]})");
+    content.Write("build.json", R"({"scenes": ["A"], "layers": {"8": "Cars"}})");
+    std::string error;
+    ASSERT_TRUE(Content::Open(content.root(), error)) << error;
+    EXPECT_EQ(Layers::NameToLayer("Cars"), 8);
+    ASSERT_TRUE(SceneManager::LoadNow("A"));
+    EXPECT_EQ(Get<Transform>("car").gameObject().layer(), 8);
+    content.Scene("A", R"({"objects": [{"name": "Car", "layer": "Crs"}]})");
+    std::vector<std::string> problems;
+    for (const Diagnostic& d : Content::CheckAll())
+        if (!d.warning) problems.push_back(d.Format());
+    EXPECT_EQ(problems, std::vector<std::string>{"scenes/A.json:1:39: error: Car: layer: expected a layer number (0 to 31) or name, "
+                                                 "found the text \"Crs\" (did you mean Cars?)"});
+    Layers::ClearDeclared();
 }
 
 TEST_F(SceneTest, NamesNeverBecomePaths) {
