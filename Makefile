@@ -4,11 +4,18 @@
 # make sanitize  the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer
 # make bench     build and run the benchmarks
 # make install   build, then install the runner and its content under PREFIX (default /usr/local)
+# make fuzz      build the libFuzzer targets (clang) and run each for FUZZ_SECONDS (FUZZ_JOBS at a time)
+# make tsan      the tests that touch the SDK threads and the store, built with ThreadSanitizer
 JOBS ?= $(shell nproc)
 ARGS ?=
 PREFIX ?= /usr/local
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 2
+# The suites whose code runs threads: the simulated SDKs, the store's checkpointer, the tasks.
+TSAN_TESTS ?= ads_tests prefs_tests analytics_tests core_tests game_ads_tests game_analytics_tests
+TSAN_SCENARIOS ?= tests/scenarios/timed_ads.samcity tests/scenarios/analytics.samcity
 
-.PHONY: deps build play test sanitize bench install clean
+.PHONY: deps build play test sanitize bench install fuzz tsan clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -37,6 +44,19 @@ bench: deps
 
 install: build
 	cmake --install build/release --prefix $(PREFIX)
+
+fuzz: deps
+	@./scripts/install-deps.sh fuzz
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) ./scripts/fuzz.sh
+
+tsan: deps
+	cmake --preset tsan >/dev/null
+	cmake --build --preset tsan -j $(JOBS) --target $(TSAN_TESTS) samcity
+	set -e; export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1; \
+	for t in $(TSAN_TESTS); do echo "== $$t"; $$(find build/tsan/tests -name $$t -type f -perm -u+x) --gtest_brief=1; done; \
+	build/tsan/app/samcity run --fresh --quiet --seed 1 $(TSAN_SCENARIOS)
 
 clean:
 	rm -rf build

@@ -3,6 +3,8 @@
 set -euo pipefail
 packages=(g++ cmake ninja-build make libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
           nlohmann-json3-dev libglm-dev libfmt-dev libcli11-dev libedit-dev)
+# `install-deps.sh fuzz`: the compiler and runtime of the libFuzzer targets instead.
+[ "${1:-}" = fuzz ] && packages=(clang libclang-rt-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

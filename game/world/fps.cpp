@@ -18,7 +18,7 @@ void fps::OnGUI() {
     engine::GUIStyle style;
     style.alignment = engine::TextAnchor::UpperLeft;
     style.fontSize = h * 2 / 100;
-    style.normal.textColor = engine::Color(0, 0, 0.5f, 1);
+    style.normal.textColor = engine::Color{0, 0, 0.5f, 1};
     const engine::Rect rect{0, 0, static_cast<float>(w), h * 2 / 100.f};
     engine::GUI::Label(rect, Label(), style);
 }
