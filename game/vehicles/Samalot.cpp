@@ -86,12 +86,15 @@ void Samalot::func7() {
     Time::timeScale = kAfterFlightTimeScale;
 }
 
+// The bail-out destroys Door while the volume stays in the scene: from then on it shows nothing.
 void Samalot::OnTriggerEnter(Collider& other) {
-    if (other.CompareTag("dambul") && trgNumber == 1) Door->SetActive(true);
+    if (Door && other.CompareTag("dambul") && trgNumber == 1) Door->SetActive(true);
 }
 
-// Whatever leaves hides the button.
-void Samalot::OnTriggerExit(Collider&) { Door->SetActive(false); }
+// Whatever leaves hides the button (the falling aeroplane too, when bailed out near it).
+void Samalot::OnTriggerExit(Collider&) {
+    if (Door) Door->SetActive(false);
+}
 
 void RegisterSamalot() {
     using S = Samalot;
