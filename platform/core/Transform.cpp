@@ -17,14 +17,23 @@ glm::mat4 Transform::LocalToWorld() const {
 
 Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
+void Transform::Touch() { Stamp(++clock_); }
+
+void Transform::Stamp(uint32_t stamp) {
+    changeStamp_ = stamp;
+    for (Transform* child : children_) child->Stamp(stamp);
+}
+
 void Transform::SetPosition(const Vector3& world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Touch();
 }
 
 Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(const Quaternion& world) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+    Touch();
 }
 
 Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
@@ -84,6 +93,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = Vector3(ps.x ? worldScale.x / ps.x : worldScale.x, ps.y ? worldScale.y / ps.y : worldScale.y,
                               ps.z ? worldScale.z / ps.z : worldScale.z);
     }
+    ++hierarchyEpoch_;
+    Touch();
     World::Current().OnParentChanged(gameObject(), old);
 }
 

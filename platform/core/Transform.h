@@ -2,9 +2,15 @@
 // Transform: position, rotation and scale of a GameObject, local to its parent, and the hierarchy.
 // Every GameObject has exactly one, as its first component. World values are derived from the parent
 // chain on each read. Euler angles follow Math.h (Z, then X, then Y; read back in [0, 360)).
+//
+// Every write (position, rotation, scale, parent) stamps the transform and its whole subtree with a
+// new value of one clock, so whoever caches something derived from a world pose (a collider's world
+// box) knows it is stale when the stamp differs from the one it saw. Re-parenting also advances the
+// hierarchy epoch, after which whatever was found by walking up the parents must be found again.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -15,17 +21,26 @@ public:
     Vector3 position() const;
     void SetPosition(const Vector3& world);
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& local) { localPosition_ = local; }
+    void SetLocalPosition(const Vector3& local) {
+        localPosition_ = local;
+        Touch();
+    }
     Quaternion rotation() const;
     void SetRotation(const Quaternion& world);
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& local) { localRotation_ = glm::normalize(local); }
+    void SetLocalRotation(const Quaternion& local) {
+        localRotation_ = glm::normalize(local);
+        Touch();
+    }
     Vector3 eulerAngles() const { return EulerAngles(rotation()); }
     void SetEulerAngles(const Vector3& degrees) { SetRotation(Euler(degrees)); }
     Vector3 localEulerAngles() const { return EulerAngles(localRotation_); }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Euler(degrees)); }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        Touch();
+    }
     Vector3 lossyScale() const;
     void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
 
@@ -55,10 +70,20 @@ public:
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
 
+    // The clock value of the last write to this transform or one of its ancestors.
+    uint32_t changeStamp() const { return changeStamp_; }
+    // Advances whenever any transform is re-parented.
+    static uint32_t hierarchyEpoch() { return hierarchyEpoch_; }
+
 private:
     friend class GameObject;
     friend class World;
     glm::mat4 LocalToWorld() const;
+    void Touch();
+    void Stamp(uint32_t stamp);
+    static inline uint32_t clock_ = 0;
+    static inline uint32_t hierarchyEpoch_ = 0;
+    uint32_t changeStamp_ = 0;
     Vector3 localPosition_{0};
     Quaternion localRotation_ = identity;
     Vector3 localScale_{1};

@@ -9,6 +9,7 @@ class BoxCollider final : public Collider {
 public:
     Vector3 size{1};
     Shape shape() const override;
+    ShapeParams params() const override;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@ class BoxCollider2D final : public Collider2D {
 public:
     Vector2 size{1};
     Shape shape() const override;
+    ShapeParams params() const override;
 };
 
 }  // namespace engine

@@ -18,4 +18,6 @@ Shape CapsuleCollider::shape() const {
     return Shape::Capsule(c - along, c + along, r);
 }
 
+ShapeParams CapsuleCollider::params() const { return {center.x, center.y, center.z, radius, height, static_cast<float>(direction)}; }
+
 }  // namespace engine

@@ -12,6 +12,7 @@ public:
     float height = 2;
     int direction = 1;
     Shape shape() const override;
+    ShapeParams params() const override;
 };
 
 }  // namespace engine

@@ -9,4 +9,6 @@ Shape CircleCollider2D::shape() const {
     return Shape::Sphere(pose.center, radius * std::max(pose.scale.x, pose.scale.y));
 }
 
+ShapeParams CircleCollider2D::params() const { return {offset.x, offset.y, radius}; }
+
 }  // namespace engine

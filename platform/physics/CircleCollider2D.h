@@ -9,6 +9,7 @@ class CircleCollider2D final : public Collider2D {
 public:
     float radius = 0.5f;
     Shape shape() const override;
+    ShapeParams params() const override;
 };
 
 }  // namespace engine

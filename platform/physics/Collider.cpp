@@ -20,4 +20,6 @@ Shape Collider::BoxShape(const Vector3& size) const {
     return Shape::Box(pose.Point(center), glm::mat3_cast(pose.rotation), pose.scale * size * 0.5f);
 }
 
+bool Collider::Simulated(const Component& body) const { return !static_cast<const Rigidbody&>(body).isKinematic; }
+
 }  // namespace engine

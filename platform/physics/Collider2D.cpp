@@ -29,4 +29,6 @@ Collider2D::PlanePose Collider2D::planePose() const {
     return out;
 }
 
+bool Collider2D::Simulated(const Component& body) const { return false; }
+
 }  // namespace engine

@@ -2,8 +2,9 @@
 // ColliderBase: what 3D and 2D colliders share.
 //
 // A collider takes part in the physics world while it is enabled on an object that is active in the
-// hierarchy (from its OnEnable to its OnDisable). The world reads its shape from the transform at
-// every step, so a collider follows its object however the object is moved.
+// hierarchy (from its OnEnable to its OnDisable). It follows its object however the object is moved:
+// its world shape is kept between steps and made again when its transform (or an ancestor's) was
+// written or one of its own shape fields changed (ShapeParams).
 #include "platform/core/Component.h"
 #include "platform/physics/Bounds.h"
 #include "platform/physics/Shape.h"
@@ -14,12 +15,23 @@ namespace engine {
 
 class ContactSpace;
 
+// The fields a collider's shape is made from (centre, size, radius, ...), compared to tell when the
+// shape must be made again.
+struct ShapeParams {
+    float v[7] = {};
+    friend bool operator==(const ShapeParams&, const ShapeParams&) = default;
+};
+
 class ColliderBase : public Component {
 public:
     bool isTrigger = false;
 
     // The collider's volume in world space now.
     virtual Shape shape() const = 0;
+    virtual ShapeParams params() const = 0;
+    // shape(), kept from the last call while neither the transform nor the shape fields changed;
+    // true in `changed` when it was made again.
+    const Shape& CachedShape(bool& changed);
     // The world bounding box of that volume.
     Bounds bounds() const { return shape().bounds(); }
     // The point of the collider nearest to `point` (the point itself when it is inside).
@@ -32,6 +44,8 @@ public:
         bool dynamic = false;
     };
     virtual Attachment attachment() const = 0;
+    // Whether `body` (this collider's attachment) is simulated now.
+    virtual bool Simulated(const Component& body) const = 0;
 
 protected:
     explicit ColliderBase(ContactSpace& space);
@@ -42,11 +56,16 @@ protected:
 
 private:
     friend class ContactSpace;
+
     ContactSpace& space_;
     static constexpr uint32_t kNoProxy = UINT32_MAX;
     uint32_t serial_;             // creation order; the key of the pairs it is in
     uint32_t proxy_ = kNoProxy;   // its place in the space while it takes part
     uint32_t trackedPairs_ = 0;   // pairs of the last step that name it
+    bool cacheValid_ = false;
+    uint32_t cacheStamp_ = 0;     // the transform's change stamp the cached shape was made at
+    ShapeParams cacheParams_;
+    Shape cached_;
 };
 
 }  // namespace engine

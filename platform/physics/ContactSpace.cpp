@@ -1,6 +1,7 @@
 #include "platform/physics/ContactSpace.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
 
 #include <algorithm>
@@ -8,6 +9,12 @@
 namespace engine {
 namespace {
 constexpr uint32_t kTrigger = 1, kDynamic = 2;
+// Steps a moving collider without a body must keep still before it counts as static again.
+constexpr uint8_t kSettleSteps = 8;
+// Settled colliders join the tree in batches of an eighth of its size (at once while it is empty),
+// and the tree is built again when more of its entries have left than stay: building it costs
+// n log n, so spread over the colliders that made it necessary, each costs log n.
+constexpr size_t kBatchDivisor = 8;
 }
 
 uint64_t ContactSpace::Key(const ColliderBase& a, const ColliderBase& b) {
@@ -30,12 +37,14 @@ void ContactSpace::Add(ColliderBase& c) {
     proxies_[id] = Proxy();
     proxies_[id].collider = &c;
     c.proxy_ = id;
-    broadphase_.Insert(id);
 }
 
 void ContactSpace::Remove(ColliderBase& c) {
     if (!Live(c)) return;
-    broadphase_.Remove(c.proxy_);
+    if (proxies_[c.proxy_].state == Proxy::State::Static)
+        tree_.Remove(c.proxy_);
+    else if (proxies_[c.proxy_].state == Proxy::State::Moving)
+        broadphase_.Remove(c.proxy_);
     proxies_[c.proxy_] = Proxy{};
     pendingFree_.push_back(c.proxy_);
     c.proxy_ = ColliderBase::kNoProxy;
@@ -78,6 +87,9 @@ void ContactSpace::Clear() {
     freeIds_.clear();
     pendingFree_.clear();
     broadphase_ = SweepAndPrune();
+    tree_.Clear();
+    settled_.clear();
+    staticPairs_.clear();
     overlaps_.clear();
     tracked_.clear();
     standIns_.clear();
@@ -106,21 +118,86 @@ void ContactSpace::ReleaseStandIns() { expiring_.clear(); }
 
 // ---- a step -------------------------------------------------------------------------------------
 
-std::vector<ContactSpace::Overlap>& ContactSpace::FindOverlaps() {
-    // Every shape is read first, by proxy id: that is close to the order the colliders were made in,
-    // so it walks colliders and transforms mostly in memory order. The broadphase, which keeps its
-    // boxes in x order, then takes each box from its proxy.
-    for (Proxy& p : proxies_) {
-        if (!p.collider) continue;
-        p.shape = p.collider->shape();
-        const ColliderBase::Attachment at = p.collider->attachment();
-        p.body = at.body;
-        p.dynamic = at.dynamic;
-        const Vector3 skin(p.dynamic ? kContactSkin : 0.f);
-        p.boxMin = p.shape.boundsMin - skin;
-        p.boxMax = p.shape.boundsMax + skin;
-        p.flags = (p.collider->isTrigger ? kTrigger : 0) | (p.dynamic ? kDynamic : 0);
+// The shape (made again only when it changed), the body (found again after bodies or parents
+// changed), and the broadphase box and flags of one collider; a static collider that moved, gained
+// a body or changed its kind leaves the tree.
+void ContactSpace::Refresh(uint32_t id, bool rebind) {
+    Proxy& p = proxies_[id];
+    ColliderBase& c = *p.collider;
+    if (rebind || !p.attached) {
+        p.body = c.attachment().body;
+        p.attached = true;
     }
+    bool changed = false;
+    const Shape& shape = c.CachedShape(changed);
+    const uint32_t kind = c.isTrigger ? kTrigger : 0;
+    if (p.state == Proxy::State::Static) {
+        if (!changed && !p.body && kind == (p.flags & kTrigger)) return;
+        Wake(id);
+        changed = true;
+    }
+    p.dynamic = p.body && c.Simulated(*p.body);
+    const Vector3 skin(p.dynamic ? kContactSkin : 0.f);
+    p.boxMin = shape.boundsMin - skin;
+    p.boxMax = shape.boundsMax + skin;
+    p.flags = kind | (p.dynamic ? kDynamic : 0);
+    if (p.state == Proxy::State::New) {
+        // A new collider without a body counts as still: it joins the tree with the next batch.
+        p.state = Proxy::State::Moving;
+        broadphase_.Insert(id);
+        p.still = kSettleSteps;
+        if (!p.body) settled_.push_back(id);
+        return;
+    }
+    if (p.body || changed) {
+        p.still = 0;
+    } else if (p.still < kSettleSteps && ++p.still == kSettleSteps) {
+        settled_.push_back(id);
+    }
+}
+
+void ContactSpace::Wake(uint32_t id) {
+    tree_.Remove(id);
+    Proxy& p = proxies_[id];
+    p.state = Proxy::State::Moving;
+    p.still = 0;
+    broadphase_.Insert(id);
+}
+
+// Builds the tree again from its members and the settled moving colliders, and finds the pairs
+// among them (each trigger asks the tree for what it meets).
+void ContactSpace::RebuildStatics() {
+    std::vector<StaticTree::Entry> entries;
+    entries.reserve(tree_.size() + settled_.size());
+    tree_.ForEach([&](const StaticTree::Entry& e) { entries.push_back(e); });
+    for (uint32_t id : settled_) {
+        Proxy& p = proxies_[id];
+        if (!p.collider || p.state != Proxy::State::Moving || p.body || p.still < kSettleSteps) continue;
+        broadphase_.Remove(id);
+        p.state = Proxy::State::Static;
+        entries.push_back({p.boxMin, p.boxMax, id, p.flags});
+    }
+    settled_.clear();
+    tree_.Build(std::move(entries));
+    staticPairs_.clear();
+    tree_.ForEach([&](const StaticTree::Entry& t) {
+        if (!(t.flags & kTrigger)) return;
+        tree_.Query(t.min, t.max, [&](const StaticTree::Entry& o) {
+            if (o.id == t.id || ((o.flags & kTrigger) && o.id < t.id)) return;
+            if (Pairs(t.id, o.id) && Overlaps(shape(t.id), shape(o.id))) staticPairs_.emplace_back(t.id, o.id);
+        });
+    });
+}
+
+std::vector<ContactSpace::Overlap>& ContactSpace::FindOverlaps(uint32_t bodiesEpoch) {
+    const uint32_t epoch = bodiesEpoch + Transform::hierarchyEpoch();
+    const bool rebind = epoch != epoch_;
+    epoch_ = epoch;
+    for (uint32_t id = 0; id < proxies_.size(); ++id)
+        if (proxies_[id].collider) Refresh(id, rebind);
+    if ((!settled_.empty() && settled_.size() >= tree_.size() / kBatchDivisor) || tree_.tombstones() > tree_.size())
+        RebuildStatics();
+
     broadphase_.Update([&](SweepAndPrune::Entry& e) {
         const Proxy& p = proxies_[e.id];
         e.min = p.boxMin;
@@ -130,29 +207,57 @@ std::vector<ContactSpace::Overlap>& ContactSpace::FindOverlaps() {
     freeIds_.insert(freeIds_.end(), pendingFree_.begin(), pendingFree_.end());
     pendingFree_.clear();
     overlaps_.clear();
+    // Each pair in the orientation the sweep along x gives it (the lower box first).
+    auto lowX = [&](uint32_t id) { return std::pair(proxies_[id].boxMin.x, id); };
+    auto considerInOrder = [&](uint32_t a, uint32_t b) {
+        if (lowX(b) < lowX(a)) std::swap(a, b);
+        Consider(a, b);
+    };
+    for (const auto& [t, o] : staticPairs_)
+        if (tree_.Contains(t) && tree_.Contains(o)) considerInOrder(t, o);
     broadphase_.ForEachOverlap(kTrigger | kDynamic,
                                [&](const SweepAndPrune::Entry& a, const SweepAndPrune::Entry& b) { Consider(a.id, b.id); });
+    broadphase_.ForEach([&](const SweepAndPrune::Entry& m) {
+        const bool interesting = (m.flags & (kTrigger | kDynamic)) != 0;
+        tree_.Query(m.min, m.max, [&](const StaticTree::Entry& s) {
+            if (interesting || (s.flags & kTrigger)) considerInOrder(m.id, s.id);
+        });
+    });
+    // The order of the sweep along x, whichever structure found the pair: contacts resolve in it.
+    auto first = [&](const Overlap& o) { return std::min(lowX(o.a), lowX(o.b)); };
+    auto second = [&](const Overlap& o) { return std::max(lowX(o.a), lowX(o.b)); };
+    std::sort(overlaps_.begin(), overlaps_.end(), [&](const Overlap& x, const Overlap& y) {
+        const auto fx = first(x), fy = first(y);
+        return fx != fy ? fx < fy : second(x) < second(y);
+    });
     return overlaps_;
 }
 
-void ContactSpace::Consider(uint32_t ia, uint32_t ib) {
+// Whether two colliders may pair at all: not on one object, not of one body, and (without bodies)
+// not an object and its ancestor; at least one a trigger or simulated.
+bool ContactSpace::Pairs(uint32_t ia, uint32_t ib) const {
     const Proxy& A = proxies_[ia];
     const Proxy& B = proxies_[ib];
     const ColliderBase& ca = *A.collider;
     const ColliderBase& cb = *B.collider;
-    if (&ca.gameObject() == &cb.gameObject()) return;
-    if (A.body && A.body == B.body) return;
+    if (&ca.gameObject() == &cb.gameObject()) return false;
+    if (A.body && A.body == B.body) return false;
+    if (!ca.isTrigger && !cb.isTrigger && !A.dynamic && !B.dynamic) return false;
+    return A.body || B.body || !(ca.transform().IsChildOf(cb.transform()) || cb.transform().IsChildOf(ca.transform()));
+}
+
+void ContactSpace::Consider(uint32_t ia, uint32_t ib) {
+    if (!Pairs(ia, ib)) return;
+    const ColliderBase& ca = *proxies_[ia].collider;
+    const ColliderBase& cb = *proxies_[ib].collider;
     const bool trigger = ca.isTrigger || cb.isTrigger;
-    if (!trigger && !A.dynamic && !B.dynamic) return;
-    if (!A.body && !B.body && (ca.transform().IsChildOf(cb.transform()) || cb.transform().IsChildOf(ca.transform())))
-        return;
     const PairKind kind = trigger ? PairKind::Trigger : PairKind::Contact;
     if (kind == PairKind::Contact) {
         // A contact that was already touching continues while the boxes stay within the skin.
         auto it = tracked_.find(Key(ca, cb));
         const bool touching = it != tracked_.end() && it->second.kind == PairKind::Contact;
-        if (!touching && !Overlaps(A.shape, B.shape)) return;
-    } else if (!Overlaps(A.shape, B.shape)) {
+        if (!touching && !Overlaps(ca.cached_, cb.cached_)) return;
+    } else if (!Overlaps(ca.cached_, cb.cached_)) {
         return;
     }
     Overlap o;

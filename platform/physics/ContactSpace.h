@@ -6,8 +6,13 @@
 // or neither is and at least one moves with a simulated body (contact pairs). Colliders of one body,
 // of one object, or (without bodies) of an object and its ancestor never pair.
 //
-// Each step: FindOverlaps reads every shape from its transform and finds the pairs that overlap now;
-// CollectReports compares them with the last step's pairs: a new pair is an enter, a kept trigger
+// Each step: FindOverlaps refreshes the shapes whose transforms or fields changed (ColliderBase) and
+// finds the pairs that overlap now. Colliders without a body that have not moved are static: they live
+// in a tree of their own (StaticTree) and are never swept against each other; the pairs among them
+// (a static trigger inside a static solid) are found when they join the tree and kept while both stay.
+// Moving colliders are swept against each other (SweepAndPrune) and look up the statics they meet.
+// A collider's body is found when it joins and again after a body came or went or anything was
+// re-parented. CollectReports compares them with the last step's pairs: a new pair is an enter, a kept trigger
 // pair a stay, a pair gone an exit. A side is reported to only while it takes part; the side that
 // left (disabled, deactivated, destroyed) gets nothing, the other gets its exit. A collider destroyed
 // while in pairs is gone before the next step can report them, so its pairs are kept with a stand-in:
@@ -16,6 +21,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/ColliderBase.h"
 #include "platform/physics/Shape.h"
+#include "platform/physics/StaticTree.h"
 #include "platform/physics/SweepAndPrune.h"
 
 #include <cstdint>
@@ -28,15 +34,18 @@ class ContactSpace {
 public:
     enum class PairKind : uint8_t { Trigger, Contact };
 
+    // A collider's place in the space; its shape stays with the collider (ColliderBase::CachedShape).
     struct Proxy {
         ColliderBase* collider = nullptr;
         // The broadphase box of this step (the shape's bounds, with the contact skin for a simulated
-        // body) and its flags, first so that the broadphase reads one cache line of the proxy.
+        // body) and its flags.
         Vector3 boxMin{0}, boxMax{0};
         uint32_t flags = 0;
-        Shape shape;
         Component* body = nullptr;
         bool dynamic = false;
+        bool attached = false;  // `body` was found
+        enum class State : uint8_t { New, Moving, Static } state = State::New;
+        uint8_t still = 0;  // steps a moving collider without a body has kept still
     };
     struct Overlap {
         uint32_t a = 0, b = 0;  // proxies; a is the trigger when only one of them is
@@ -65,8 +74,11 @@ public:
     void Forget(ColliderBase& c);
     void Clear();
 
-    std::vector<Overlap>& FindOverlaps();
+    // `bodiesEpoch` advances whenever a body of this kind starts or stops taking part.
+    std::vector<Overlap>& FindOverlaps(uint32_t bodiesEpoch);
     const Proxy& proxy(uint32_t id) const { return proxies_[id]; }
+    const Shape& shape(uint32_t id) const { return proxies_[id].collider->cached_; }
+    size_t staticCount() const { return tree_.size(); }
     std::vector<Report> CollectReports();
     void ReleaseStandIns();
 
@@ -86,14 +98,22 @@ private:
     };
     static uint64_t Key(const ColliderBase& a, const ColliderBase& b);
     static bool Live(const ColliderBase& c) { return c.proxy_ != ColliderBase::kNoProxy; }
+    bool Pairs(uint32_t a, uint32_t b) const;
     void Consider(uint32_t a, uint32_t b);
+    void Refresh(uint32_t id, bool rebind);
+    void Wake(uint32_t id);
+    void RebuildStatics();
     void Untrack(Tracked& t);
     Report MakeReport(Report::Kind kind, const Tracked& t, uint64_t key) const;
     ColliderBase* StandIn(const ColliderBase& c);
 
     std::vector<Proxy> proxies_;
     std::vector<uint32_t> freeIds_, pendingFree_;  // ids are reused only after the broadphase dropped them
-    SweepAndPrune broadphase_;
+    SweepAndPrune broadphase_;  // the moving colliders
+    StaticTree tree_;           // the static ones
+    std::vector<uint32_t> settled_;  // moving colliders without a body that kept still: the tree's next members
+    std::vector<std::pair<uint32_t, uint32_t>> staticPairs_;  // overlapping static pairs, a trigger first
+    uint32_t epoch_ = 0;
     std::vector<Overlap> overlaps_;
     std::unordered_map<uint64_t, Tracked> tracked_;
     uint64_t step_ = 0;

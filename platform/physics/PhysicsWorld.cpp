@@ -18,6 +18,7 @@ namespace engine {
 template <class Body>
 void BodyIndex<Body>::Add(Body& b) {
     if (std::find(all_.begin(), all_.end(), &b) != all_.end()) return;
+    ++epoch_;
     all_.push_back(&b);
     byObject_.try_emplace(&b.gameObject(), &b);
 }
@@ -25,6 +26,7 @@ void BodyIndex<Body>::Add(Body& b) {
 template <class Body>
 void BodyIndex<Body>::Remove(Body& b) {
     if (std::erase(all_, &b) == 0) return;
+    ++epoch_;
     auto it = byObject_.find(&b.gameObject());
     if (it == byObject_.end() || it->second != &b) return;
     byObject_.erase(it);
@@ -86,8 +88,8 @@ void PhysicsWorld::FixedStep() {
     const float dt = Time::fixedDeltaTime;
     for (Rigidbody* body : bodies3D_.all()) body->Integrate(dt);
     for (Rigidbody2D* body : bodies2D_.all()) body->Integrate(dt);
-    ResolveContacts(space3D_.FindOverlaps());
-    space2D_.FindOverlaps();
+    ResolveContacts(space3D_.FindOverlaps(bodies3D_.epoch()));
+    space2D_.FindOverlaps(bodies2D_.epoch());
     for (Rigidbody* body : bodies3D_.all()) body->NoteStepEnd();
     for (Rigidbody2D* body : bodies2D_.all()) body->NoteStepEnd();
 
@@ -124,16 +126,18 @@ void PhysicsWorld::ResolveContacts(std::vector<ContactSpace::Overlap>& overlaps)
         const ContactSpace::Proxy& B = space3D_.proxy(o.b);
         auto* bodyA = static_cast<Rigidbody*>(A.body);
         auto* bodyB = static_cast<Rigidbody*>(B.body);
-        const Vector3 lo = glm::max(A.shape.boundsMin, B.shape.boundsMin);
-        const Vector3 hi = glm::min(A.shape.boundsMax, B.shape.boundsMax);
+        const Shape& shapeA = space3D_.shape(o.a);
+        const Shape& shapeB = space3D_.shape(o.b);
+        const Vector3 lo = glm::max(shapeA.boundsMin, shapeB.boundsMin);
+        const Vector3 hi = glm::min(shapeA.boundsMax, shapeB.boundsMax);
         // Per axis, how far A must move to clear B each way; the way out is the shortest of them.
         // (The overlap's own size is not that distance when one box has sunk into the other past
         // its middle, or sits inside it: a body fallen deep into a floor must come out on top.)
         Vector3 depth;
         Vector3 sign;
         for (int i = 0; i < 3; ++i) {
-            const float up = B.shape.boundsMax[i] - A.shape.boundsMin[i];
-            const float down = A.shape.boundsMax[i] - B.shape.boundsMin[i];
+            const float up = shapeB.boundsMax[i] - shapeA.boundsMin[i];
+            const float down = shapeA.boundsMax[i] - shapeB.boundsMin[i];
             depth[i] = std::min(up, down);
             sign[i] = up <= down ? 1.f : -1.f;
         }

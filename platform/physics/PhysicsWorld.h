@@ -44,13 +44,16 @@ public:
     void Clear() {
         all_.clear();
         byObject_.clear();
+        ++epoch_;
     }
     // The body on this object or on its nearest ancestor that has one.
     Body* Of(const GameObject& object) const;
     const std::vector<Body*>& all() const { return all_; }
+    uint32_t epoch() const { return epoch_; }  // advances with every body that joins or leaves
 
 private:
     std::vector<Body*> all_;  // in the order they joined
+    uint32_t epoch_ = 0;
     std::unordered_map<const GameObject*, Body*> byObject_;
 };
 

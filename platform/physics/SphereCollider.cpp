@@ -11,4 +11,6 @@ Shape SphereCollider::shape() const {
     return Shape::Sphere(pose.Point(center), radius * std::max({pose.scale.x, pose.scale.y, pose.scale.z}));
 }
 
+ShapeParams SphereCollider::params() const { return {center.x, center.y, center.z, radius}; }
+
 }  // namespace engine

@@ -9,6 +9,7 @@ class SphereCollider final : public Collider {
 public:
     float radius = 0.5f;
     Shape shape() const override;
+    ShapeParams params() const override;
 };
 
 }  // namespace engine

@@ -48,6 +48,12 @@ public:
         }
     }
 
+    // Every entry (after Update: with its box of this step), in x order.
+    template <class F>
+    void ForEach(F&& f) const {
+        for (const Entry& e : entries_) f(e);
+    }
+
 private:
     void DropRemoved();
     void Sort();

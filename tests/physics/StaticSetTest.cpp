@@ -1,0 +1,95 @@
+// Colliders that do not move are kept apart from the moving ones (ContactSpace.h): what they report
+// must not depend on which set a collider is in, nor on when it moves from one to the other.
+#include "tests/support/Expect.h"
+#include "PhysicsTestSupport.h"
+
+#include "platform/core/Random.h"
+#include "platform/physics/Shape.h"
+
+#include <algorithm>
+#include <set>
+
+namespace phystest {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// A trigger and a solid box, neither with a body: they pair while both stand still, and each change
+// of one of them (moved, resized, turned solid, given a body) is seen at the next step.
+TEST_F(PhysicsTest, StaticCollidersReportAsMovingOnesAndWakeOnAnyChange) {
+    GameObject& zone = Box("Zone", Vector3(0), Vector3(4), true);
+    GameObject& wall = Box("Wall", Vector3(1, 0, 0));
+    Step();
+    EXPECT_EQ(TakeLog(), (Lines{"Zone:Enter:Wall", "Wall:Enter:Zone"}));
+    Step(20);  // long enough for both to count as static
+    EXPECT_EQ(testsupport::CountOf(TakeLog(), "Zone:Stay:Wall"), 20u);
+
+    wall.transform().SetPosition(Vector3(10, 0, 0));
+    Step();
+    EXPECT_EQ(TakeLog(), (Lines{"Zone:Exit:Wall", "Wall:Exit:Zone"}));
+    Step(20);
+    EXPECT_TRUE(TakeLog().empty());
+
+    // Moved by its parent.
+    GameObject& holder = NewObject("Holder", Vector3(10, 0, 0));
+    wall.transform().SetParent(&holder.transform());
+    Step(20);
+    holder.transform().SetPosition(Vector3(1.5f, 0, 0));
+    Step();
+    EXPECT_EQ(TakeLog(), (Lines{"Zone:Enter:Wall", "Wall:Enter:Zone"}));
+    Step(20);
+    TakeLog();
+
+    // Shrunk by a script, then made solid: the zone no longer holds the wall.
+    zone.GetComponent<BoxCollider>()->size = Vector3(0.5f);
+    Step();
+    EXPECT_EQ(TakeLog(), (Lines{"Zone:Exit:Wall", "Wall:Exit:Zone"}));
+    zone.GetComponent<BoxCollider>()->size = Vector3(4);
+    zone.GetComponent<BoxCollider>()->isTrigger = false;
+    Step(2);
+    EXPECT_TRUE(TakeLog().empty()) << "two solids without bodies do not touch";
+
+    // A body comes to the wall: the two solids now touch.
+    Step(20);
+    wall.AddComponent<Rigidbody>()->useGravity = false;
+    Step();
+    EXPECT_EQ(TakeLog(), (Lines{"Zone:Collision:Wall", "Wall:Collision:Zone"}));
+}
+
+// Many still boxes and triggers, a few that wander and a few that stop and start: every step, the
+// trigger pairs reported staying or entering are exactly the pairs whose shapes overlap.
+TEST_F(PhysicsTest, TriggerPairsMatchEveryOverlapWhateverMovesOrStops) {
+    Random::InitState(7);
+    std::vector<GameObject*> all;
+    for (int i = 0; i < 120; ++i) {
+        const Vector3 at(Random::Range(-20.f, 20.f), Random::Range(-2.f, 2.f), Random::Range(-20.f, 20.f));
+        all.push_back(&Box("S" + std::to_string(i), at, Vector3(Random::Range(0.5f, 4.f)), i % 3 == 0));
+    }
+    std::vector<GameObject*> movers(all.begin(), all.begin() + 15);
+    for (int step = 0; step < 60; ++step) {
+        for (size_t m = 0; m < movers.size(); ++m)
+            if ((step / 10 + m) % 2 == 0)  // half of them rest for ten steps at a time
+                movers[m]->transform().Translate(Vector3(Random::Range(-1.f, 1.f), 0, Random::Range(-1.f, 1.f)), true);
+        Step();
+        std::set<std::pair<std::string, std::string>> expected, reported;
+        for (GameObject* a : all)
+            for (GameObject* b : all) {
+                auto* ca = a->GetComponent<BoxCollider>().get();
+                auto* cb = b->GetComponent<BoxCollider>().get();
+                if (a != b && ca->isTrigger && Overlaps(ca->shape(), cb->shape())) expected.emplace(a->name, b->name);
+            }
+        for (const std::string& line : TakeLog()) {
+            const auto c1 = line.find(':'), c2 = line.rfind(':');
+            const std::string who = line.substr(0, c1), what = line.substr(c1 + 1, c2 - c1 - 1), other = line.substr(c2 + 1);
+            if (what == "Enter" || what == "Stay") reported.emplace(who, other);
+        }
+        for (const auto& p : expected) ASSERT_TRUE(reported.count(p)) << "step " << step << ": " << p.first << " misses " << p.second;
+        for (const auto& [who, other] : reported) {
+            const bool asTrigger = expected.count({who, other}) > 0, asOther = expected.count({other, who}) > 0;
+            ASSERT_TRUE(asTrigger || asOther) << "step " << step << ": " << who << " reports " << other;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace phystest
