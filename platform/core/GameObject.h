@@ -116,6 +116,7 @@ private:
     bool activeInHierarchy_ = false;  // set by World when the object joins the live world
     bool template_ = false;           // a template or resource: never live, never found
     bool destroying_ = false;
+    uint32_t tagSlot_ = 0;  // its place among its tag's members (World's tag index)
     size_t sceneIndex_ = 0;
 };
 

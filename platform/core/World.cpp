@@ -232,8 +232,10 @@ void World::Post(std::function<void()> f) {
     posted_.push_back(std::move(f));
 }
 
-void World::CompactComponents() {
-    if (removedComponents_ == 0) return;
+// Lazily: once a quarter of the places are empty (the frame skips them meanwhile), so a destroy
+// costs the lists nothing until then.
+void World::CompactComponents(bool always) {
+    if (removedComponents_ == 0 || (!always && removedComponents_ * 4 < components_.size())) return;
     std::erase(components_, nullptr);
     for (CallbackList& list : withCallback_) {
         list.who.clear();
@@ -309,12 +311,15 @@ Scene& World::dontDestroyOnLoadScene() {
 }
 
 void World::UnloadScene(Scene& scene) {
-    // Callbacks of the dying objects may add roots to this scene; they go too.
-    while (!scene.roots_.empty()) {
-        const std::vector<GameObject*> roots = scene.roots_;
-        for (GameObject* root : roots) DestroyHierarchy(*root);
-        if (scene.roots_ == roots) break;  // only roots already being destroyed further up are left
-    }
+    // Root by root, in order, each hierarchy gets its callbacks and leaves the live world; callbacks
+    // may add roots to this scene, which go too. The objects themselves are freed afterwards, in
+    // one pass, so that each root's leaving costs nothing in the list of the rest.
+    for (size_t i = 0; i < scene.roots_.size(); ++i)
+        if (GameObject* root = scene.roots_[i]; !root->destroying_) DestroyHierarchy(*root, true);
+    auto gone = [](const GameObject* go) { return go->handle_->target == nullptr; };
+    std::erase_if(scene.roots_, gone);
+    std::erase_if(scene.objects_, [&](const std::unique_ptr<GameObject>& go) { return gone(go.get()); });
+    for (size_t i = 0; i < scene.objects_.size(); ++i) scene.objects_[i]->sceneIndex_ = i;
     scene.loaded_ = false;
     if (&scene == ddolScene_) ddolScene_ = nullptr;
     const bool wasActive = &scene == activeScene_;
@@ -367,10 +372,24 @@ void World::KeepTemplates(Detached&& detached) {
 
 void World::KeepAsset(std::unique_ptr<Object> asset) { assets_.push_back(std::move(asset)); }
 
+void World::TagBucket::Join(GameObject& go) {
+    go.tagSlot_ = static_cast<uint32_t>(members.size());
+    members.push_back(&go);
+    stale = true;
+}
+
+void World::TagBucket::Leave(GameObject& go) {
+    if (go.tagSlot_ >= members.size() || members[go.tagSlot_] != &go) return;
+    members[go.tagSlot_] = nullptr;
+    stale = true;
+    if (++left * 2 <= members.size()) return;
+    std::erase(members, nullptr);
+    left = 0;
+    for (size_t i = 0; i < members.size(); ++i) members[i]->tagSlot_ = static_cast<uint32_t>(i);
+}
+
 void World::Register(GameObject& go) {
-    TagBucket& bucket = tagIndex_[go.tag_];
-    bucket.members.push_back(&go);
-    bucket.stale = true;
+    tagIndex_[go.tag_].Join(go);
     for (auto& c : go.components_) Track(*c);
 }
 
@@ -447,12 +466,8 @@ void World::OnEnabledChanged(Component& c) {
 }
 
 void World::OnTagChanged(GameObject& go, const std::string& oldTag) {
-    TagBucket& from = tagIndex_[oldTag];
-    std::erase(from.members, &go);
-    from.stale = true;
-    TagBucket& to = tagIndex_[go.tag_];
-    to.members.push_back(&go);
-    to.stale = true;
+    tagIndex_[oldTag].Leave(go);
+    tagIndex_[go.tag_].Join(go);
 }
 
 void World::OnParentChanged(GameObject& go, Transform* oldParent) {
@@ -528,7 +543,7 @@ void World::DestroyNow(Object& object) {
     }
 }
 
-void World::DestroyHierarchy(GameObject& root) {
+void World::DestroyHierarchy(GameObject& root, bool unloading) {
     if (root.destroying_ || !root.scene_) return;
     // Callbacks may add children to a dying object; keep going until no new object appears.
     std::unordered_set<GameObject*> called;
@@ -553,25 +568,31 @@ void World::DestroyHierarchy(GameObject& root) {
     }
     std::vector<GameObject*> doomed;
     CollectSubtree(root, doomed);
-    for (GameObject* go : called)  // moved out of the subtree by a callback: it lives on
-        if (std::find(doomed.begin(), doomed.end(), go) == doomed.end()) {
-            go->destroying_ = false;
-            TagStale(*go);
-        }
+    if (called.size() != doomed.size() || !std::all_of(doomed.begin(), doomed.end(), [&](GameObject* go) { return called.count(go); })) {
+        const std::unordered_set<GameObject*> staying(doomed.begin(), doomed.end());
+        for (GameObject* go : called)  // moved out of the subtree by a callback: it lives on
+            if (!staying.count(go)) {
+                go->destroying_ = false;
+                TagStale(*go);
+            }
+    }
 
-    RemoveFromParentOrRoots(root);
+    // Leaving a scene being unloaded, the objects stay listed (their handles read empty) until the
+    // unload frees them all.
+    const bool freedByUnload = unloading && !root.transform_->parent_;
+    if (!freedByUnload) RemoveFromParentOrRoots(root);
     for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
         GameObject* go = *it;
         Unregister(*go);
         go->handle_->target = nullptr;
+        SetActiveInHierarchy(*go, false);
+        if (freedByUnload) continue;
         Scene& scene = *go->scene_;
         const size_t i = go->sceneIndex_;
         std::unique_ptr<GameObject> owned = std::move(scene.objects_[i]);
         scene.objects_[i] = std::move(scene.objects_.back());
         scene.objects_.pop_back();
         if (i < scene.objects_.size()) scene.objects_[i]->sceneIndex_ = i;
-        SetActiveInHierarchy(*go, false);
-        owned.reset();
     }
 }
 
@@ -589,10 +610,7 @@ void World::DestroyComponent(Component& c) {
 }
 
 void World::Unregister(GameObject& go) {
-    if (auto it = tagIndex_.find(go.tag_); it != tagIndex_.end()) {
-        std::erase(it->second.members, &go);
-        it->second.stale = true;
-    }
+    if (auto it = tagIndex_.find(go.tag_); it != tagIndex_.end()) it->second.Leave(go);
     for (auto& c : go.components_) {
         c->destroying_ = true;
         scheduler_->Cancel(*c);
@@ -646,7 +664,7 @@ GameObject* World::FindWithTag(std::string_view tag) const {
     auto it = tagIndex_.find(tag);
     if (it == tagIndex_.end()) return nullptr;
     for (GameObject* go : it->second.members)
-        if (go->activeInHierarchy_ && !go->destroying_) return go;
+        if (go && go->activeInHierarchy_ && !go->destroying_) return go;
     return nullptr;
 }
 
@@ -655,7 +673,7 @@ std::vector<GameObject*> World::FindAllWithTag(std::string_view tag) const {
     auto it = tagIndex_.find(tag);
     if (it == tagIndex_.end()) return out;
     for (GameObject* go : it->second.members)
-        if (go->activeInHierarchy_ && !go->destroying_) out.push_back(go);
+        if (go && go->activeInHierarchy_ && !go->destroying_) out.push_back(go);
     return out;
 }
 
@@ -666,7 +684,7 @@ std::vector<Ref<GameObject>> World::FindAllRefsWithTag(std::string_view tag) con
     if (bucket.stale) {
         bucket.found.clear();
         for (GameObject* go : bucket.members)
-            if (go->activeInHierarchy_ && !go->destroying_) bucket.found.emplace_back(go);
+            if (go && go->activeInHierarchy_ && !go->destroying_) bucket.found.emplace_back(go);
         bucket.stale = false;
     }
     return bucket.found;

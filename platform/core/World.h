@@ -174,12 +174,14 @@ private:
     void EndFrame();
     void ProcessDestroys();
     void DestroyNow(Object& object);
-    void DestroyHierarchy(GameObject& root);
+    // Destroys root's hierarchy; `unloading`: its whole scene goes, and the scene's list of roots is
+    // left to the caller, which empties it in one pass.
+    void DestroyHierarchy(GameObject& root, bool unloading = false);
     void DestroyComponent(Component& c);
     void Unregister(GameObject& go);
     void Register(GameObject& go);
     void RemoveFromParentOrRoots(GameObject& go);
-    void CompactComponents();
+    void CompactComponents(bool always = false);
     void ReportMissing(const Object* who, std::string_view callback, const MissingReferenceError& e);
     void ReportFault(const Object* who, std::string_view callback, std::string_view what);
     void TransferOwnership(GameObject& go, Scene& to);
@@ -210,10 +212,14 @@ private:
     // Per tag, the objects of the live world that have it, and the answer of FindAllRefsWithTag (the
     // active ones among them), kept until one of them is added, removed, activated, deactivated or
     // starts being destroyed. Looked up by string_view, without making a string.
+    // A member that leaves reads null until a fair share of them has, then the list closes up.
     struct TagBucket {
         std::vector<GameObject*> members;
+        size_t left = 0;  // null members
         std::vector<Ref<GameObject>> found;
         bool stale = true;
+        void Join(GameObject& go);
+        void Leave(GameObject& go);
     };
     struct TagHash {
         using is_transparent = void;
