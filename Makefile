@@ -24,10 +24,12 @@ build: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 
+# The runner the player uses is built optimised (-O2) in a tree of its own; the test build stays
+# lighter for CI time.
 play: deps
-	cmake --preset release >/dev/null
-	cmake --build --preset release -j $(JOBS) --target samcity
-	./build/release/app/samcity play $(ARGS)
+	cmake --preset play >/dev/null
+	cmake --build --preset play -j $(JOBS) --target samcity
+	./build/play/app/samcity play $(ARGS)
 
 test: build
 	ctest --preset release -j $(JOBS)

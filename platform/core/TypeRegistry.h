@@ -33,6 +33,8 @@ struct FieldInfo {
     const TypeDesc* type = nullptr;
     std::function<void*(void* owner)> address;                     // owner: Object* (types) or R* (records)
     std::function<void(void* owner, const void* value)> setter;   // the owner's own setter, if it has one
+    // A scene file's value goes through the setter too (scenes otherwise write fields as they are).
+    bool setterOnLoad = false;
 };
 
 // A public operation: parameterless (call), or taking one argument of a registered type (argType and
@@ -89,7 +91,7 @@ public:
     template <class M, class C>
         requires std::is_base_of_v<C, T>
     TypeBuilder& Field(std::string name, M C::*member) {
-        info_.fields.push_back({std::move(name), &RegisteredTypeOf<M>(), Address(member), {}});
+        info_.fields.push_back({std::move(name), &RegisteredTypeOf<M>(), Address(member), {}, false});
         return *this;
     }
     // A field with the owner's own setter, which `set` in the runner goes through (e.g. `enabled`).
@@ -99,14 +101,21 @@ public:
         info_.fields.push_back({std::move(name), &RegisteredTypeOf<M>(), Address(member),
                                 [setter](void* owner, const void* value) {
                                     std::invoke(setter, *Self(owner), *static_cast<const M*>(value));
-                                }});
+                                },
+                                false});
+        return *this;
+    }
+    // The last field's setter also takes the value a scene file gives it: for a field whose value
+    // means nothing until the setter acted on it (a navigation agent's destination).
+    TypeBuilder& SetterOnLoad() {
+        info_.fields.back().setterOnLoad = true;
         return *this;
     }
     // Class-wide state of the type (ClassState.h); the owner passed to its address is ignored.
     template <class M>
     TypeBuilder& ClassField(std::string name, ClassState<M>& state) {
         info_.classFields.push_back({std::move(name), &RegisteredTypeOf<M>(),
-                                     [&state](void*) -> void* { return &state.get(); }, {}});
+                                     [&state](void*) -> void* { return &state.get(); }, {}, false});
         return *this;
     }
     // A class-wide constant: readable; setting it is refused with an error.
@@ -115,7 +124,8 @@ public:
         const std::string field = name;
         info_.classFields.push_back({std::move(name), &RegisteredTypeOf<M>(),
                                      [&constant](void*) -> void* { return const_cast<M*>(&constant); },
-                                     [field](void*, const void*) { throw std::runtime_error(field + " is a constant"); }});
+                                     [field](void*, const void*) { throw std::runtime_error(field + " is a constant"); },
+                                     false});
         return *this;
     }
     // An operation taking one argument: a value (bool, int, float, text, ...) or an object or
@@ -162,7 +172,7 @@ public:
         requires std::is_base_of_v<C, R>
     RecordBuilder& Field(std::string name, M C::*member) {
         info_.fields.push_back({std::move(name), &TypeOf<M>(),
-                                [member](void* owner) -> void* { return &(static_cast<R*>(owner)->*member); }, {}});
+                                [member](void* owner) -> void* { return &(static_cast<R*>(owner)->*member); }, {}, false});
         return *this;
     }
 

@@ -68,6 +68,7 @@ void RegisterPhysicsTypes() {
         .Field("isStopped", &NavMeshAgent::isStopped)
         .Field("updateRotation", &NavMeshAgent::updateRotation)
         .Field("destination", &NavMeshAgent::destination_, &NavMeshAgent::SetDestination)
+        .SetterOnLoad()
         .Field("velocity", &NavMeshAgent::velocity)
         .Operation("Stop", &NavMeshAgent::Stop)
         .Operation("Resume", &NavMeshAgent::Resume)

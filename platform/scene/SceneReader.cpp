@@ -282,8 +282,9 @@ bool SceneReader::ReadFields() {
     std::string error;
     for (const PendingField& p : pending_) {
         bareAssetNames_ = p.bareAssetNames;
-        if (!p.field->type->Decode(*p.value, p.field->address(p.owner), *this, error) && !Fail(p.where, error, p.at))
-            return false;
+        void* const at = p.field->address(p.owner);
+        if (!p.field->type->Decode(*p.value, at, *this, error) && !Fail(p.where, error, p.at)) return false;
+        if (p.field->setterOnLoad && p.field->setter) p.field->setter(p.owner, at);
     }
     bareAssetNames_ = false;
     return true;
