@@ -59,7 +59,7 @@ public:
     Ref<Rigidbody> rigidbody;
 };
 
-size_t LiveHeap() { return mallinfo2().uordblks; }
+double LiveHeap() { return static_cast<double>(mallinfo2().uordblks); }
 
 void Setup() {
     static bool done = false;
@@ -137,13 +137,13 @@ void BM_City_LoadUnload(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     double load = 0, unload = 0, bytes = 0;
     for (auto _ : state) {
-        const size_t before = LiveHeap();
+        const double before = LiveHeap();
         auto t0 = std::chrono::steady_clock::now();
         Scene& scene = world.CreateScene("City", 1);
         world.Attach(MakeCity(n), scene);
         world.Frame(kFrame);
         auto t1 = std::chrono::steady_clock::now();
-        bytes += static_cast<double>(LiveHeap() - before) / n;
+        bytes += (LiveHeap() - before) / n;
         world.UnloadScene(scene);
         world.Frame(kFrame);
         auto t2 = std::chrono::steady_clock::now();
@@ -166,12 +166,12 @@ void BM_Memory_TransformAndOneComponent(benchmark::State& state) {
     constexpr int n = 20000;
     double bytes = 0;
     for (auto _ : state) {
-        const size_t before = LiveHeap();
+        const double before = LiveHeap();
         Scene& scene = world.CreateScene("Props", 1);
         Detached d;
         for (int i = 0; i < n; ++i) d.Add("Prop").AddComponent<CoinCounter>();
         world.Attach(std::move(d), scene);
-        bytes += static_cast<double>(LiveHeap() - before) / n;
+        bytes += (LiveHeap() - before) / n;
         world.UnloadScene(scene);
     }
     state.counters["bytes_per_object"] = bytes / static_cast<double>(state.iterations());
