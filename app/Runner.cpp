@@ -359,6 +359,7 @@ void Runner::RunFrames(int count) {
         }
         if ((i & 15) == 0) CheckDeadline();
         world.Frame(dt_);
+        trail_.Sample();
         if (Application::quitRequested()) {
             transcript_.Note("quit by the game");
             Application::Shutdown();

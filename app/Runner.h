@@ -13,6 +13,7 @@
 #include "app/ScriptLine.h"
 #include "app/Settings.h"
 #include "app/Transcript.h"
+#include "app/WorldMap.h"
 #include "platform/app/Device.h"
 
 #include <chrono>
@@ -118,6 +119,7 @@ private:
     void CmdNear(const ScriptLine&);
     void CmdExit(const ScriptLine&);
     void CmdSaveScript(const ScriptLine&);
+    void CmdSnapshot(const ScriptLine&);
 
     RunnerOptions options_;
     std::ostream& out_;
@@ -132,6 +134,7 @@ private:
     std::optional<std::chrono::steady_clock::time_point> deadline_;
     bool exit_ = false;                  // `exit`: the script or session ends here
     std::vector<std::string> session_;   // `play`: the commands that ran, for save-script
+    PathTrail trail_;                    // the player's path since the last snapshot
 };
 
 // The closing summary of scripts run: `N passed, N failed` alone on a line, then one line per

@@ -11,6 +11,7 @@
 #include "platform/scene/SceneFile.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include <tuple>
 #include <iostream>
 #include <optional>
+#include <sstream>
 
 #ifndef SAMCITY_CONTENT_DIR
 #define SAMCITY_CONTENT_DIR "content"
@@ -132,6 +134,50 @@ int Scenes(const fs::path& content) {
     return 0;
 }
 
+// A text as a script's quoted word.
+std::string Quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c == '\n' ? std::string("\\n") : std::string(1, c);
+    }
+    return out + "\"";
+}
+
+// `map`: the scene loaded alone in a fresh installation, one frame played (so its objects have
+// woken and started), then drawn.
+int Map(samcity::RunnerOptions options, const std::string& scene, const fs::path& file, const std::string& around,
+        double radius) {
+    options.fresh = true;
+    options.quiet = true;
+    options.save.reset();
+    std::ostringstream transcript;
+    samcity::Runner runner(options, transcript);
+    if (const int code = runner.Open()) return code;
+    std::string name = scene;
+    if (name.empty()) {
+        const auto& order = engine::Content::buildOrder();
+        if (order.empty()) {
+            std::cerr << "samcity: the build order lists no scene; name one: samcity map SCENE -o FILE.svg\n";
+            return 2;
+        }
+        name = order.front();
+    }
+    std::istringstream script("load " + Quoted(name) + "\nframes 1\nsnapshot " + Quoted(file.string()) +
+                              (around.empty() ? "" : " " + Quoted(around) + (radius > 0 ? fmt::format(" {}", radius) : "")) + "\n");
+    const samcity::ScriptResult result = runner.RunScript("map " + name, script);
+    // An error line the scene writes as it starts (a missing reference) is the map's news, not its end.
+    bool failed = false;
+    for (const auto& f : result.failures) {
+        const bool errorLine = f.find(": error line written while the script ran") != std::string::npos;
+        failed = failed || !errorLine;
+        std::cerr << "samcity: " << (errorLine ? "warning: " + f.substr(f.find("): ") + 3) : f) << "\n";
+    }
+    if (failed) return result.code;
+    std::cout << "map of \"" << name << "\" written to " << file.string() << "\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -175,9 +221,25 @@ int main(int argc, char** argv) {
     auto* scenes = app.add_subcommand("scenes", "the build order and the scenes");
     scenes->add_option("--content", checkContent, "the content folder")->check(CLI::ExistingDirectory);
 
+    std::string mapScene;
+    fs::path mapFile;
+    auto* map = app.add_subcommand("map", "draw a scene seen from above into an SVG file");
+    map->add_option("scene", mapScene, "the scene (default: the first of the build order)");
+    map->add_option("-o,--output", mapFile, "the SVG file to write")->required();
+    std::string mapAround;
+    double mapRadius = 0;
+    map->add_option("--around", mapAround, "the view around this object (#id, path or name)");
+    map->add_option("--radius", mapRadius, "units to each side of --around (default 60)")
+        ->needs("--around")
+        ->check(CLI::Range(1.0, 1e6));
+    map->add_option("--content", options.content, "the content folder")->check(CLI::ExistingDirectory);
+    map->add_option("--seed", seed, "the random seed")->check(CLI::Validator(
+        [](std::string& s) { return ParseSeed(s) ? std::string() : "expected a whole number from 0 to 18446744073709551615, found " + s; },
+        "N"));
+
     std::string helpTopic;
     auto* help = app.add_subcommand("help", "this list, or the options of one subcommand: samcity help run");
-    help->add_option("subcommand", helpTopic, "play, run, check or scenes");
+    help->add_option("subcommand", helpTopic, "play, run, check, scenes or map");
 
     // No subcommand, or a word that is not one: name the ones there are.
     if (argc == 1) {
@@ -211,7 +273,7 @@ int main(int argc, char** argv) {
         try {
             std::cout << app.get_subcommand(helpTopic)->help();
         } catch (const CLI::OptionNotFound&) {
-            std::cerr << "samcity: no subcommand " << helpTopic << " (play, run, check, scenes)\n";
+            std::cerr << "samcity: no subcommand " << helpTopic << " (play, run, check, scenes, map)\n";
             return 2;
         }
         return 0;
@@ -219,6 +281,10 @@ int main(int argc, char** argv) {
     if (!seed.empty()) options.seed = ParseSeed(seed);
     if (check->parsed()) return Check(checkContent);
     if (scenes->parsed()) return Scenes(checkContent);
+    if (map->parsed()) {
+        if (!options.seed) options.seed = 1;
+        return Map(options, mapScene, mapFile, mapAround, mapRadius);
+    }
 
     samcity::InstallInterruptHandlers();
     int code = 0;

@@ -1,0 +1,36 @@
+// `snapshot FILE.svg [OBJ [R]]`: the map of the loaded scenes now (WorldMap.h), with the player's path
+// since the previous snapshot; with OBJ, the view R units (default 60) around it.
+#include "app/Addressing.h"
+#include "app/CommandArgs.h"
+#include "app/Runner.h"
+#include "app/WorldMap.h"
+
+#include <fstream>
+#include <optional>
+
+namespace samcity {
+
+void Runner::CmdSnapshot(const ScriptLine& line) {
+    const std::filesystem::path file = Unquote(line.words[1]);
+    std::optional<MapFocus> focus;
+    if (line.words.size() > 2) {
+        const engine::Vector3 at = RequireObject(line.words[2]).transform().position();
+        focus = MapFocus{{at.x, at.z}};
+        if (line.words.size() > 3) {
+            const double radius = Number(line.words[3], "a distance in units");
+            if (!(radius >= 1 && radius <= 1e6)) throw ScriptError("snapshot needs a distance from 1 to 1000000 around " + line.words[2]);
+            focus->radius = static_cast<float>(radius);
+        }
+    }
+    const std::string svg = WorldMap::Capture(trail_).Svg(file.stem().string(), focus ? &*focus : nullptr);
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << svg;
+    out.close();
+    if (!out) throw ScriptError("cannot write the map " + file.string());
+    trail_.Restart();
+    transcript_.Note("map of the loaded scenes written to " + file.string());
+}
+
+}  // namespace samcity
