@@ -61,6 +61,9 @@ public:
     uint64_t seed() const { return seed_; }
     const RunnerOptions& options() const { return options_; }
 
+    // `play`'s Tab completion: the candidates for `word`, typed after `before` on the line.
+    std::vector<std::string> Completions(const std::string& before, const std::string& word) const;
+
     // The commands (Commands.cpp).
     void Execute(const ScriptLine& line);
     static std::string Help(std::string_view command = {});
@@ -79,7 +82,6 @@ private:
     void Launch();
     void CheckDeadline();
     static bool IsLookCommand(std::string_view command);
-    std::vector<std::string> Completions(const std::string& before, const std::string& word) const;
     void Fail(std::string text);
 
     void CmdLaunch(const ScriptLine&);

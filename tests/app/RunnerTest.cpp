@@ -702,5 +702,29 @@ TEST_F(RunnerTest, StorePagesComeFromTheSettingsAndAMalformedOneRefusesToStart) 
     }
 }
 
+TEST_F(RunnerTest, TabCompletesCommandsIdsComponentsAndTheirMembers) {
+    RunnerOptions o;
+    o.content = root_ / "content";
+    o.save = root_ / "save";
+    o.quiet = true;
+    Runner runner(o, out_);
+    ASSERT_EQ(runner.Open(), 0);
+    runner.Execute({"(input)", 1, "launch", {"launch"}});
+    struct Case {
+        std::string before, word;
+        std::vector<std::string> candidates;
+    } cases[] = {
+        {"", "la", {"launch"}},
+        {"  ", "ex", {"expect", "exit"}},
+        {"print ", "#pr", {"#probe"}},
+        {"print ", "prefs.i", {"prefs.int."}},
+        {"call ", "#probe:P", {"#probe:Probe."}},
+        {"expect ", "#probe:Probe.co", {"#probe:Probe.count"}},
+        {"call ", "#probe:Probe.B", {"#probe:Probe.Bump"}},
+        {"print ", "#nobody:P", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(runner.Completions(c.before, c.word), c.candidates) << c.word;
+}
+
 }  // namespace
 }  // namespace samcity
