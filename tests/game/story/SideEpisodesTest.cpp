@@ -242,6 +242,38 @@ TEST_F(PoliceTest, PastThirtyUnitsTheChaseGivesUpTwentySecondsLaterAndTheCarGoes
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// Every step spent past 30 units asked for its own give-up: they all run, one a step, with the same
+// effects, and the car still goes 10 s after the first.
+TEST_F(PoliceTest, EachRequestedGiveUpRunsInItsTurnAndTheFirstRemovesTheCar) {
+    sam->transform().SetPosition(Vector3(0, 0, 20));
+    Enter(Car("Racer", "RacingCar", false), *police);
+    Seconds(2.1f);
+    ASSERT_TRUE(cop->enabled());
+    sam->transform().SetPosition(Vector3(0, 0, 5000));
+    Step(5);  // five steps past 30 units, five give-ups asked for
+    sam->transform().SetPosition(police->transform().position());
+    Seconds(19.8f);
+    ASSERT_TRUE(cop->enabled());
+    int giveUps = 0;
+    float first = 0;
+    for (int i = 0; i < 20; ++i) {
+        cop->migalkeq->SetActive(true);
+        cop->PoliceSound->Play();
+        Step();
+        if (cop->migalkeq->activeSelf()) continue;
+        if (giveUps++ == 0) first = Time::time;
+        EXPECT_FALSE(cop->PoliceSound->isPlaying());
+        EXPECT_FALSE(cop->enabled());
+    }
+    EXPECT_EQ(giveUps, 5);
+    Ref<GameObject> car(police);
+    Seconds(first + 9.9f - Time::time);
+    EXPECT_TRUE(car);
+    Seconds(0.2f);
+    EXPECT_FALSE(car);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(PoliceTest, DuringTheChaseTheFirstCarToTouchThePoliceSetsItOffOnceMore) {
     sam->transform().SetPosition(Vector3(0, 0, 20));
     GameObject& racer = Car("Racer", "RacingCar", false);
@@ -423,6 +455,32 @@ TEST_F(SideEpisodesTest, TheRunningCatStartsForTheAnimalAndMovesToItsTargetOnceS
     testsupport::ExpectNear(catBody.transform().position(), Vector3(0.6f, 0, 0.8f), 1e-3f);
     Seconds(2);
     testsupport::ExpectNear(catBody.transform().position(), Vector3(3, 0, 4));  // and no further
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Each physics step of the run asks for catTrue 5 s later, so from then on it runs on every step.
+TEST_F(SideEpisodesTest, TheRunningCatRunsCatTrueAgainOnEveryStepFiveSecondsOn) {
+    GameObject& trigger = Volume("Cat Trigger", Vector3(0));
+    Ref<Cat> cat = trigger.AddComponent<Cat>();
+    cat->AnimObject = Make("Cat Body").AddComponent<Animator>();
+    cat->target = &Make("Bowl");
+    cat->target->transform().SetPosition(Vector3(100, 0, 0));
+    Step();
+    cat->catTrue();
+    const Vector3 spot(82.26f, 13.397f, -21.54f);
+    Seconds(4.9f);
+    trigger.transform().SetPosition(Vector3(0));
+    Step();
+    testsupport::ExpectNear(trigger.transform().position(), Vector3(0));  // none due yet
+    Seconds(0.2f);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        trigger.transform().SetPosition(Vector3(0));
+        cat->AnimObject->SetBool("CatRun", true);
+        Step();
+        testsupport::ExpectNear(trigger.transform().position(), spot);
+        EXPECT_FALSE(cat->AnimObject->GetBool("CatRun"));
+    }
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
