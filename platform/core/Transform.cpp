@@ -21,6 +21,10 @@ void Transform::Touch() { Stamp(++clock_); }
 
 void Transform::Stamp(uint32_t stamp) {
     changeStamp_ = stamp;
+    if (watched_) {
+        watched_ = false;
+        if (watcher_) watcher_(*this);
+    }
     for (Transform* child : children_) child->Stamp(stamp);
 }
 

@@ -74,6 +74,10 @@ public:
     uint32_t changeStamp() const { return changeStamp_; }
     // Advances whenever any transform is re-parented.
     static uint32_t hierarchyEpoch() { return hierarchyEpoch_; }
+    // A watched transform reports the next write to it or to an ancestor to the one watcher
+    // (physics), then is no longer watched: what caches its pose need not ask it every step.
+    void Watch() { watched_ = true; }
+    static void SetWatcher(void (*watcher)(Transform&)) { watcher_ = watcher; }
 
 private:
     friend class GameObject;
@@ -83,7 +87,9 @@ private:
     void Stamp(uint32_t stamp);
     static inline uint32_t clock_ = 0;
     static inline uint32_t hierarchyEpoch_ = 0;
+    static inline void (*watcher_)(Transform&) = nullptr;
     uint32_t changeStamp_ = 0;
+    bool watched_ = false;
     Vector3 localPosition_{0};
     Quaternion localRotation_ = identity;
     Vector3 localScale_{1};

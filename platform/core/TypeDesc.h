@@ -7,6 +7,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Value.h"
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -276,9 +277,41 @@ public:
     }
 };
 
+// A field type that wraps another (`using Wrapped = V` and `static V* Inner(T*)`, as the collider
+// shape fields do) reads, shows and compares as that type; writing goes through its own assignment.
+template <class T>
+concept WrapsValue = requires(T* t) {
+    typename T::Wrapped;
+    { T::Inner(t) } -> std::same_as<typename T::Wrapped*>;
+};
+
+template <class T>
+const TypeDesc& TypeOfWrapped();
+
+template <class T>
+class WrappedDesc final : public TypedDesc<T> {
+public:
+    WrappedDesc() : TypedDesc<T>(Inner().kind, Inner().name) {}
+    static const TypeDesc& Inner() { return TypeOfWrapped<typename T::Wrapped>(); }
+    static const typename T::Wrapped* In(const void* v) { return T::Inner(static_cast<T*>(const_cast<void*>(v))); }
+    bool Decode(const Value& v, void* dst, DecodeContext& ctx, std::string& error) const override {
+        typename T::Wrapped tmp = *In(dst);
+        if (!Inner().Decode(v, &tmp, ctx, error)) return false;
+        *static_cast<T*>(dst) = tmp;
+        return true;
+    }
+    std::string Format(const void* v) const override { return Inner().Format(In(v)); }
+    bool Equal(const void* a, const void* b) const override { return Inner().Equal(In(a), In(b)); }
+    std::optional<double> Number(const void* v) const override { return Inner().Number(In(v)); }
+};
+
 template <class T>
 struct DescFor {
     using type = RecordDesc<T>;
+};
+template <WrapsValue T>
+struct DescFor<T> {
+    using type = WrappedDesc<T>;
 };
 template <Scalar T>
 struct DescFor<T> {
@@ -305,5 +338,12 @@ const TypeDesc& TypeOf() {
     static const typename detail::DescFor<T>::type desc;
     return desc;
 }
+
+namespace detail {
+template <class T>
+const TypeDesc& TypeOfWrapped() {
+    return TypeOf<T>();
+}
+}  // namespace detail
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 
 class BoxCollider2D final : public Collider2D {
 public:
-    Vector2 size{1};
+    ShapeVector<Vector2> size{1};
     Shape shape() const override;
     ShapeParams params() const override;
 };

@@ -8,9 +8,9 @@ namespace engine {
 
 class CapsuleCollider final : public Collider {
 public:
-    float radius = 0.5f;
-    float height = 2;
-    int direction = 1;
+    ShapeField<float> radius = 0.5f;
+    ShapeField<float> height = 2.f;
+    ShapeField<int> direction = 1;
     Shape shape() const override;
     ShapeParams params() const override;
 };

@@ -7,7 +7,7 @@ namespace engine {
 
 class CircleCollider2D final : public Collider2D {
 public:
-    float radius = 0.5f;
+    ShapeField<float> radius = 0.5f;
     Shape shape() const override;
     ShapeParams params() const override;
 };

@@ -9,7 +9,7 @@ class Rigidbody;
 
 class Collider : public ColliderBase {
 public:
-    Vector3 center{0};  // the shape's centre in the object's own space
+    ShapeVector<Vector3> center{0};  // the shape's centre in the object's own space
 
     // The Rigidbody this collider moves with: the one on its object or on the nearest ancestor that
     // has one (taking part: enabled on an active object); empty when there is none.

@@ -10,7 +10,7 @@ class Rigidbody2D;
 
 class Collider2D : public ColliderBase {
 public:
-    Vector2 offset{0};  // the shape's centre in the object's own x-y space
+    ShapeVector<Vector2> offset{0};  // the shape's centre in the object's own x-y space
 
     // The Rigidbody2D on this object or on the nearest ancestor that has one; empty without.
     Ref<Rigidbody2D> attachedRigidbody() const;

@@ -28,6 +28,8 @@ const Shape& ColliderBase::CachedShape(bool& changed) {
 }
 
 void ColliderBase::OnEnable() { space_.Add(*this); }
+void ColliderBase::NoteMoved() { space_.Moved(*this); }
+
 void ColliderBase::OnDisable() { space_.Remove(*this); }
 void ColliderBase::OnDestroy() { space_.Destroyed(*this); }
 

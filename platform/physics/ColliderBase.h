@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/physics/Bounds.h"
 #include "platform/physics/Shape.h"
+#include "platform/physics/ShapeField.h"
 
 #include <cstdint>
 
@@ -24,7 +25,7 @@ struct ShapeParams {
 
 class ColliderBase : public Component {
 public:
-    bool isTrigger = false;
+    ShapeField<bool> isTrigger = false;
 
     // The collider's volume in world space now.
     virtual Shape shape() const = 0;
@@ -44,6 +45,8 @@ public:
         bool dynamic = false;
     };
     virtual Attachment attachment() const = 0;
+    // Its transform or an ancestor's was written (the transform reports it).
+    void NoteMoved();
     // Whether `body` (this collider's attachment) is simulated now.
     virtual bool Simulated(const Component& body) const = 0;
 

@@ -128,14 +128,16 @@ void ContactSpace::Refresh(uint32_t id, bool rebind) {
         p.body = c.attachment().body;
         p.attached = true;
     }
-    bool changed = false;
-    const Shape& shape = c.CachedShape(changed);
     const uint32_t kind = c.isTrigger ? kTrigger : 0;
     if (p.state == Proxy::State::Static) {
-        if (!changed && !p.body && kind == (p.flags & kTrigger)) return;
+        // Its transform tells when it moved (Moved), so a static collider that did not costs a look
+        // at its own fields only.
+        if (!p.moved && !p.body && kind == (p.flags & kTrigger) && c.params() == c.cacheParams_) return;
         Wake(id);
-        changed = true;
     }
+    p.moved = false;
+    bool changed = false;
+    const Shape& shape = c.CachedShape(changed);
     p.dynamic = p.body && c.Simulated(*p.body);
     const Vector3 skin(p.dynamic ? kContactSkin : 0.f);
     p.boxMin = shape.boundsMin - skin;
@@ -175,6 +177,8 @@ void ContactSpace::RebuildStatics() {
         if (!p.collider || p.state != Proxy::State::Moving || p.body || p.still < kSettleSteps) continue;
         broadphase_.Remove(id);
         p.state = Proxy::State::Static;
+        p.moved = false;
+        p.collider->transform().Watch();
         entries.push_back({p.boxMin, p.boxMax, id, p.flags});
     }
     settled_.clear();
@@ -193,8 +197,15 @@ std::vector<ContactSpace::Overlap>& ContactSpace::FindOverlaps(uint32_t bodiesEp
     const uint32_t epoch = bodiesEpoch + Transform::hierarchyEpoch();
     const bool rebind = epoch != epoch_;
     epoch_ = epoch;
-    for (uint32_t id = 0; id < proxies_.size(); ++id)
-        if (proxies_[id].collider) Refresh(id, rebind);
+    // A static collider needs a look only when it moved, when bodies or parents changed, or when some
+    // collider's shape fields were assigned since the last step; otherwise the step never touches it.
+    const bool edited = ShapeEdits::count != shapeEdits_;
+    shapeEdits_ = ShapeEdits::count;
+    for (uint32_t id = 0; id < proxies_.size(); ++id) {
+        const Proxy& p = proxies_[id];
+        if (!p.collider || (p.state == Proxy::State::Static && !p.moved && !rebind && !edited)) continue;
+        Refresh(id, rebind);
+    }
     if ((!settled_.empty() && settled_.size() >= tree_.size() / kBatchDivisor) || tree_.tombstones() > tree_.size())
         RebuildStatics();
 

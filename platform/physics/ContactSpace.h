@@ -44,6 +44,7 @@ public:
         Component* body = nullptr;
         bool dynamic = false;
         bool attached = false;  // `body` was found
+        bool moved = false;     // its transform (or an ancestor's) was written since the last step
         enum class State : uint8_t { New, Moving, Static } state = State::New;
         uint8_t still = 0;  // steps a moving collider without a body has kept still
     };
@@ -72,6 +73,10 @@ public:
     void Remove(ColliderBase& c);
     void Destroyed(ColliderBase& c);
     void Forget(ColliderBase& c);
+    // Its transform or an ancestor's was written.
+    void Moved(ColliderBase& c) {
+        if (Live(c)) proxies_[c.proxy_].moved = true;
+    }
     void Clear();
 
     // `bodiesEpoch` advances whenever a body of this kind starts or stops taking part.
@@ -114,6 +119,7 @@ private:
     std::vector<uint32_t> settled_;  // moving colliders without a body that kept still: the tree's next members
     std::vector<std::pair<uint32_t, uint32_t>> staticPairs_;  // overlapping static pairs, a trigger first
     uint32_t epoch_ = 0;
+    uint64_t shapeEdits_ = 0;
     std::vector<Overlap> overlaps_;
     std::unordered_map<uint64_t, Tracked> tracked_;
     uint64_t step_ = 0;

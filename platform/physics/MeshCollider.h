@@ -7,7 +7,7 @@ namespace engine {
 
 class MeshCollider final : public Collider {
 public:
-    Vector3 size{1};
+    ShapeVector<Vector3> size{1};
     Shape shape() const override;
     ShapeParams params() const override;
 };

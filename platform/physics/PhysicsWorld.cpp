@@ -17,22 +17,38 @@ namespace engine {
 
 template <class Body>
 void BodyIndex<Body>::Add(Body& b) {
-    if (std::find(all_.begin(), all_.end(), &b) != all_.end()) return;
+    if (!slot_.try_emplace(&b, all_.size()).second) return;
     ++epoch_;
     all_.push_back(&b);
-    byObject_.try_emplace(&b.gameObject(), &b);
+    OnObject& on = byObject_[&b.gameObject()];
+    if (!on.first) on.first = &b;
+    ++on.count;
 }
 
 template <class Body>
 void BodyIndex<Body>::Remove(Body& b) {
-    if (std::erase(all_, &b) == 0) return;
+    auto at = slot_.find(&b);
+    if (at == slot_.end()) return;
     ++epoch_;
+    all_[at->second] = nullptr;
+    slot_.erase(at);
+    if (++left_ * 2 > all_.size()) {
+        std::erase(all_, nullptr);
+        left_ = 0;
+        for (size_t i = 0; i < all_.size(); ++i) slot_[all_[i]] = i;
+    }
     auto it = byObject_.find(&b.gameObject());
-    if (it == byObject_.end() || it->second != &b) return;
-    byObject_.erase(it);
+    if (it == byObject_.end()) return;
+    OnObject& on = it->second;
+    if (--on.count == 0) {
+        byObject_.erase(it);
+        return;
+    }
+    if (on.first != &b) return;
+    on.first = nullptr;
     for (Body* other : all_)  // another body on the same object takes over
-        if (&other->gameObject() == &b.gameObject()) {
-            byObject_.emplace(&b.gameObject(), other);
+        if (other && &other->gameObject() == &b.gameObject()) {
+            on.first = other;
             break;
         }
 }
@@ -41,7 +57,7 @@ template <class Body>
 Body* BodyIndex<Body>::Of(const GameObject& object) const {
     if (byObject_.empty()) return nullptr;
     for (const Transform* t = &object.transform(); t; t = t->parent())
-        if (auto it = byObject_.find(&t->gameObject()); it != byObject_.end()) return it->second;
+        if (auto it = byObject_.find(&t->gameObject()); it != byObject_.end()) return it->second.first;
     return nullptr;
 }
 
@@ -50,9 +66,20 @@ template class BodyIndex<Rigidbody2D>;
 
 // ---- the world ----------------------------------------------------------------------------------
 
+namespace {
+// A collider's transform (or an ancestor's) was written: its space looks at it again next step.
+void TransformWritten(Transform& t) {
+    for (const auto& c : t.gameObject().components())
+        if (auto* collider = dynamic_cast<ColliderBase*>(c.get())) collider->NoteMoved();
+}
+}  // namespace
+
 PhysicsWorld& PhysicsWorld::Get() {
     // Never destroyed: colliders and bodies leave it from their destructors, which may run at exit.
-    static PhysicsWorld* world = new PhysicsWorld();
+    static PhysicsWorld* world = [] {
+        Transform::SetWatcher(&TransformWritten);
+        return new PhysicsWorld();
+    }();
     return *world;
 }
 
@@ -86,12 +113,12 @@ void PhysicsWorld::AfterRoutines() {
 
 void PhysicsWorld::FixedStep() {
     const float dt = Time::fixedDeltaTime;
-    for (Rigidbody* body : bodies3D_.all()) body->Integrate(dt);
-    for (Rigidbody2D* body : bodies2D_.all()) body->Integrate(dt);
+    bodies3D_.ForEach([dt](Rigidbody& body) { body.Integrate(dt); });
+    bodies2D_.ForEach([dt](Rigidbody2D& body) { body.Integrate(dt); });
     ResolveContacts(space3D_.FindOverlaps(bodies3D_.epoch()));
     space2D_.FindOverlaps(bodies2D_.epoch());
-    for (Rigidbody* body : bodies3D_.all()) body->NoteStepEnd();
-    for (Rigidbody2D* body : bodies2D_.all()) body->NoteStepEnd();
+    bodies3D_.ForEach([](Rigidbody& body) { body.NoteStepEnd(); });
+    bodies2D_.ForEach([](Rigidbody2D& body) { body.NoteStepEnd(); });
 
     const std::vector<ContactSpace::Report> reports3D = space3D_.CollectReports();
     const std::vector<ContactSpace::Report> reports2D = space2D_.CollectReports();

@@ -43,18 +43,33 @@ public:
     void Remove(Body& b);
     void Clear() {
         all_.clear();
+        left_ = 0;
+        slot_.clear();
         byObject_.clear();
         ++epoch_;
     }
     // The body on this object or on its nearest ancestor that has one.
     Body* Of(const GameObject& object) const;
-    const std::vector<Body*>& all() const { return all_; }
+    // f(body) for each, in the order they joined.
+    template <class F>
+    void ForEach(F&& f) const {
+        for (Body* b : all_)
+            if (b) f(*b);
+    }
     uint32_t epoch() const { return epoch_; }  // advances with every body that joins or leaves
 
 private:
-    std::vector<Body*> all_;  // in the order they joined
+    // In the order they joined; one that leaves reads null until half of them have, then the list
+    // closes up, so that leaving costs the same however many bodies there are.
+    std::vector<Body*> all_;
+    size_t left_ = 0;
+    std::unordered_map<const Body*, size_t> slot_;
     uint32_t epoch_ = 0;
-    std::unordered_map<const GameObject*, Body*> byObject_;
+    struct OnObject {
+        Body* first = nullptr;  // the one that joined first
+        int count = 0;
+    };
+    std::unordered_map<const GameObject*, OnObject> byObject_;
 };
 
 class PhysicsWorld final : public EngineSystem {
