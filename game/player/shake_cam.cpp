@@ -1,5 +1,6 @@
 #include "game/player/shake_cam.h"
 
+#include "platform/cars/FollowCamera.h"
 #include "platform/cars/Vehicle.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -43,7 +44,10 @@ void shake_cam::ShakeCamera() {
 
 void shake_cam::StartCameraShakeEffect() {
     if (_shakeTimer > 0) {
-        cameraTransform->SetPosition(cameraTransform->position() + RandomDirection() * shakeAmount);
+        const Vector3 jolt = RandomDirection() * shakeAmount;
+        // A follow camera re-places the camera after every update: it keeps the jolt for the frame.
+        if (const Ref<FollowCamera> follow = cameraTransform->GetComponent<FollowCamera>()) follow->Jolt(jolt);
+        else cameraTransform->SetPosition(cameraTransform->position() + jolt);
         _shakeTimer -= Time::deltaTime;
     } else {
         _shakeTimer = 0;

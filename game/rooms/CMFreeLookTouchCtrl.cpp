@@ -19,7 +19,8 @@ float CMFreeLookTouchCtrl::GetInputAxis(std::string_view axisName) const {
         return touched ? Input::GetTouch(0).deltaPosition.x / TouchSensitivity.x : Input::GetAxis("Mouse X");
     if (axisName == "Mouse Y")
         return touched ? Input::GetTouch(0).deltaPosition.y / TouchSensitivity.y : Input::GetAxis("Mouse Y");
-    Debug::LogError("Input <" + std::string(axisName) + "> not recognyzed.");
+    Debug::LogError("CMFreeLookTouchCtrl on '" + gameObject().Path() + "': Input <" + std::string(axisName) +
+                    "> not recognyzed.");
     return 0;
 }
 

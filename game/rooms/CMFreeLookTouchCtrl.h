@@ -2,7 +2,7 @@
 // CMFreeLookTouchCtrl: installs, before its first frame, the virtual cameras' axis reader that lets
 // finger drags stand in for "Mouse X" and "Mouse Y": with a touch down, the first touch's movement
 // of the frame over TouchSensitivity; with none, the platform's axes. Any other axis name is an
-// error line and reads 0. The reader lasts as long as the component.
+// error line naming the component, and reads 0. The reader lasts as long as the component.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 

@@ -7,9 +7,16 @@ Vector3 FollowCamera::lookPoint() const {
 }
 
 void FollowCamera::Follow() {
+    const Vector3 jolt = jolt_;
+    jolt_ = Vector3(0);
     if (!target) return;
     Transform& t = transform();
-    t.SetPosition(lookPoint() - t.forward() * distance);
+    t.SetPosition(lookPoint() - t.forward() * distance + jolt);
+}
+
+void FollowCamera::Jolt(const Vector3& by) {
+    transform().SetPosition(transform().position() + by);
+    if (isActiveAndEnabled()) jolt_ += by;
 }
 
 }  // namespace engine

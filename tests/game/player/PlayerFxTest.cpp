@@ -5,6 +5,7 @@
 #include "game/player/FootStep.h"
 #include "game/player/Shake.h"
 #include "game/player/shake_cam.h"
+#include "platform/cars/FollowCamera.h"
 #include "platform/cars/Vehicle.h"
 #include "platform/cars/VehicleDriver.h"
 #include "platform/core/Random.h"
@@ -115,6 +116,27 @@ TEST_F(CameraShakeTest, EachJoltMovesTheCameraByTheAmountAndOnFootTheShakePauses
     EXPECT_EQ(shake->_shakeTimer, left);
     EXPECT_EQ(camera->position(), still);
     EXPECT_TRUE(shake->canShake);
+}
+
+// The play camera is re-placed by its follow camera after every update: each jolt shows on top of
+// that place for its frame, and the camera is back at its place once the shake has run out.
+TEST_F(CameraShakeTest, AFollowCameraShowsEachJoltOnTopOfItsPlace) {
+    auto& follow = *camera->gameObject().AddComponent<FollowCamera>();
+    follow.target = &NewObject("Target", Vector3(0, 0, 10)).transform();
+    follow.distance = 4;
+    const Vector3 place(0, 0, 6);
+    driver->vehicle = car;
+    car->speed = 60;
+    shake->shakeDuration = 0.1f;
+    InputFeed::KeyDown(KeyCode::LeftShift);
+    for (int i = 0; i < 4; ++i) {
+        Frames(1);
+        EXPECT_NEAR(glm::length(camera->position() - place), 0.7f, 1e-4f) << "frame " << i;
+    }
+    InputFeed::KeyUp(KeyCode::LeftShift);
+    Frames(10);
+    EXPECT_FALSE(shake->canShake);
+    EXPECT_LT(glm::length(camera->position() - place), 1e-5f);
 }
 
 class FollowerTest : public PlayerFxTest {};

@@ -170,7 +170,9 @@ TEST_F(TouchCamerasTest, FingerDragsStandInForTheMouseAxes) {
     EXPECT_FLOAT_EQ(InputAxisHook::GetInputAxis("Mouse Y"), 2.f);
     EXPECT_EQ(InputAxisHook::GetInputAxis("Horizontal"), 0.f);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("Input <Horizontal> not recognyzed."), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("CMFreeLookTouchCtrl on 'Touch Control': Input <Horizontal> not recognyzed."),
+              std::string::npos)
+        << errors[0];
     errors.clear();
     Destroy(go);
     Frames(1);
