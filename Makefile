@@ -2,6 +2,8 @@
 #                (options after ARGS: make play ARGS=--fresh)
 # make test      install what is missing, build, and run every test (unit tests and scenario scripts)
 # make sanitize  the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer
+# make demo      play the whole game through, told for a person, with a map per chapter in build/demo
+#                (ARGS=--verbose adds the engine's transcript)
 # make bench     build and run the benchmarks
 # make install   build, then install the runner and its content under PREFIX (default /usr/local)
 # make fuzz      build the libFuzzer targets (clang) and run each for FUZZ_SECONDS (FUZZ_JOBS at a time)
@@ -30,6 +32,12 @@ play: deps
 	cmake --preset play >/dev/null
 	cmake --build --preset play -j $(JOBS) --target samcity
 	./build/play/app/samcity play $(ARGS)
+
+demo: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target samcity
+	rm -rf build/demo
+	./build/release/app/samcity run tests/scenarios/playthrough.samcity --fresh --seed 1 --demo build/demo $(ARGS)
 
 test: build
 	ctest --preset release -j $(JOBS)

@@ -68,6 +68,7 @@ struct CommandTable {
             {"types", "types [NAME]", "the registered component types, or one type's base, fields and operations", &Runner::CmdTypes, 0, 1},
             {"near", "near OBJ [R]", "the active objects within R units of OBJ (default 10), nearest first, with their trigger volumes", &Runner::CmdNear, 1, 2},
             {"snapshot", "snapshot FILE.svg [OBJ [R]]", "draw the map of the loaded scenes now into FILE.svg (colliders, trigger volumes, player, vehicles, story target, coins, the path since the last snapshot); with OBJ, R units around it (default 60)", &Runner::CmdSnapshot, 1, 3},
+            {"chapter", "chapter \"TITLE\"", "a chapter of the story ends here: a heading in the transcript; with run --demo DIR, its line in the narration and its map in DIR", &Runner::CmdChapter, 1, 1},
             {"save-script", "save-script FILE", "write the session so far (the commands that ran) as a script that replays it", &Runner::CmdSaveScript, 1, 1},
             {"exit", "exit", "end the session (in a script: stop reading it here)", &Runner::CmdExit, 0, 0},
             {"help", "help [COMMAND]", "the commands, or one command", &Runner::CmdHelp, 0, 1},
@@ -166,6 +167,7 @@ void Runner::CmdLaunch(const ScriptLine& line) {
 void Runner::CmdRestart(const ScriptLine& line) {
     Arity(line, 0, 0);
     transcript_.Note("restart");
+    if (narrator_) narrator_->Note("restart: the application ends and starts again on the same save folder");
     EndRun();
     Launch();
 }

@@ -22,7 +22,15 @@ void Runner::CmdSnapshot(const ScriptLine& line) {
             focus->radius = static_cast<float>(radius);
         }
     }
-    const std::string svg = WorldMap::Capture(trail_).Svg(file.stem().string(), focus ? &*focus : nullptr);
+    WriteMap(file, focus ? &*focus : nullptr, false);
+}
+
+// Also the runner's: the map of the loaded scenes now into `file` (its folder made), titled after it;
+// the path starts again from here.
+void Runner::WriteMap(const std::filesystem::path& file, const MapFocus* focus, bool aroundPath) {
+    const WorldMap map = WorldMap::Capture(trail_);
+    const MapFocus view = aroundPath ? map.AroundPath() : MapFocus{};
+    const std::string svg = map.Svg(file.stem().string(), aroundPath ? &view : focus);
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -31,6 +39,18 @@ void Runner::CmdSnapshot(const ScriptLine& line) {
     if (!out) throw ScriptError("cannot write the map " + file.string());
     trail_.Restart();
     transcript_.Note("map of the loaded scenes written to " + file.string());
+}
+
+// `chapter "TITLE"`: a chapter of the story ends here. A heading in the transcript; in a demo, also
+// in the narration, with the chapter's map.
+void Runner::CmdChapter(const ScriptLine& line) {
+    const std::string title = Unquote(line.words[1]);
+    if (title.empty()) throw ScriptError("chapter needs a title");
+    transcript_.Note("chapter: " + title);
+    if (!narrator_) return;
+    const std::filesystem::path file = narrator_->Chapter(title);
+    WriteMap(file, nullptr, true);  // the chapter's own ground
+    out_ << "           map " << file.string() << "\n";
 }
 
 }  // namespace samcity

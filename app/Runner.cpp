@@ -28,7 +28,8 @@ namespace samcity {
 using namespace engine;
 
 Runner::Runner(RunnerOptions options, std::ostream& out)
-    : options_(std::move(options)), out_(out), transcript_(out, options_.quiet) {
+    : options_(std::move(options)), out_(out), transcript_(out, options_.quiet || (options_.demo && !options_.verbose)) {
+    if (options_.demo) narrator_ = std::make_unique<Narrator>(out, *options_.demo);
     RegisterGameTypes();
     // The game's console lines belong to the transcript, where they are in order with what the game
     // did; stderr is the runner's own.
@@ -114,6 +115,7 @@ ScriptResult Runner::RunScript(const std::string& name, std::istream& in, const 
         deadline_ = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                 std::chrono::duration<double>(options_.timeout));
     transcript_.BeginScript("== " + name);
+    if (narrator_) narrator_->BeginScript();
     try {
         StartScriptState();
         BeginScriptRun();
@@ -155,6 +157,7 @@ ScriptResult Runner::RunScript(const std::string& name, std::istream& in, const 
     }
     result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     result_ = nullptr;
+    if (narrator_) narrator_->Summary();
     return result;
 }
 
@@ -360,6 +363,7 @@ void Runner::RunFrames(int count) {
         if ((i & 15) == 0) CheckDeadline();
         world.Frame(dt_);
         trail_.Sample();
+        if (narrator_) narrator_->Frame();
         if (Application::quitRequested()) {
             transcript_.Note("quit by the game");
             Application::Shutdown();

@@ -10,6 +10,7 @@
 // A script's exit code: 0 when it ran and every expectation held, 1 when an expectation (or the
 // transcript check) failed, 2 for a bad line, a time-out, or an error line written while it ran
 // that no `expect log contains` of the script matched.
+#include "app/Narrator.h"
 #include "app/ScriptLine.h"
 #include "app/Settings.h"
 #include "app/Transcript.h"
@@ -20,6 +21,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +36,10 @@ struct RunnerOptions {
     bool quiet = false;
     std::optional<std::string> language;        // the device's system language
     double timeout = 0;                         // wall-clock seconds a script may take; 0: no limit
+    // Set: the story told for a person (Narrator.h) in place of the transcript, chapter maps into
+    // this folder; `verbose` keeps the transcript too.
+    std::optional<std::filesystem::path> demo;
+    bool verbose = false;
 };
 
 // What became of one script.
@@ -122,6 +128,8 @@ private:
     void CmdExit(const ScriptLine&);
     void CmdSaveScript(const ScriptLine&);
     void CmdSnapshot(const ScriptLine&);
+    void CmdChapter(const ScriptLine&);
+    void WriteMap(const std::filesystem::path& file, const MapFocus* focus, bool aroundPath);
 
     RunnerOptions options_;
     std::ostream& out_;
@@ -137,6 +145,7 @@ private:
     bool exit_ = false;                  // `exit`: the script or session ends here
     std::vector<std::string> session_;   // `play`: the commands that ran, for save-script
     PathTrail trail_;                    // the player's path since the last snapshot
+    std::unique_ptr<Narrator> narrator_;  // with `demo`
 };
 
 // The closing summary of scripts run: `N passed, N failed` alone on a line, then one line per

@@ -9,6 +9,7 @@
 #include "game/vehicles/Helicopter.h"
 #include "game/vehicles/Samalot.h"
 #include "platform/cars/Vehicle.h"
+#include "platform/cars/VehicleDriver.h"
 #include "platform/character/CharacterInput.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -17,6 +18,7 @@
 #include "platform/core/World.h"
 #include "platform/hud/WaypointManager.h"
 #include "platform/physics/Collider.h"
+#include "platform/rendering/Camera.h"
 #include "platform/scene/SceneManager.h"
 
 #include <fmt/format.h>
@@ -84,6 +86,25 @@ WorldMap::Footprint FootprintOf(const GameObject& go, const Shape& s) {
 
 }  // namespace
 
+// Where the player is: the car he drives, else himself, else (aboard a flying vehicle, with Sam
+// hidden) the object that carries the player's tag then.
+const GameObject* PlayerBody() {
+    if (const GameObject* player = FindPlayer()) {
+        if (const Ref<VehicleDriver> driver = player->GetComponent<VehicleDriver>();
+            driver && driver->vehicle && driver->vehicle->drivenByPlayer())
+            return &driver->vehicle->gameObject();
+        return player;
+    }
+    // Aboard: the vehicle among those tagged "Player" whose own camera is on.
+    const GameObject* any = nullptr;
+    for (const Ref<GameObject>& vehicle : GameObject::FindGameObjectsWithTag("Player")) {
+        if (!any) any = vehicle.get();
+        if (const Ref<Camera> camera = vehicle->GetComponentInChildren<Camera>(); camera && camera->enabled())
+            return vehicle.get();
+    }
+    return any;
+}
+
 void PathTrail::Sample() {
     World& world = World::Current();
     if (!world.running()) return;
@@ -92,7 +113,7 @@ void PathTrail::Sample() {
         segments_.clear();
         scene_ = scene;
     }
-    const GameObject* player = FindPlayer();
+    const GameObject* player = PlayerBody();
     if (!player) return;
     const MapPoint at = Flat(player->transform().position());
     if (segments_.empty() || glm::distance(segments_.back().back(), at) > kPathJump) {
@@ -102,13 +123,31 @@ void PathTrail::Sample() {
     if (glm::distance(segments_.back().back(), at) >= kPathStep) segments_.back().push_back(at);
 }
 
+MapFocus WorldMap::AroundPath() const {
+    MapPoint lo{0}, hi{0};
+    bool any = false;
+    auto add = [&](MapPoint p) {
+        lo = any ? glm::min(lo, p) : p;
+        hi = any ? glm::max(hi, p) : p;
+        any = true;
+    };
+    for (const auto& segment : path)
+        for (const auto& p : segment) add(p);
+    for (const auto* list : {&players, &targets})
+        for (const auto& m : *list) add(m.at);
+    MapFocus focus;
+    focus.center = (lo + hi) * 0.5f;
+    focus.radius = std::max(40.f, std::max(hi.x - lo.x, hi.y - lo.y) * 0.5f * 1.15f);
+    return focus;
+}
+
 WorldMap WorldMap::Capture(const PathTrail& trail) {
     WorldMap map;
     map.gameTime = Time::time;
     World& world = World::Current();
     const std::string active = world.running() ? SceneManager::GetActiveScene().name() : std::string();
     for (const auto& scene : world.scenes())
-        if (scene->GetRootGameObjects().empty()) continue;
+        if (scene->GetRootGameObjects().empty() || scene->name() == "DontDestroyOnLoad") continue;
         else if (scene->name() == active) map.scenes.insert(map.scenes.begin(), scene->name());
         else map.scenes.push_back(scene->name());
 
@@ -176,11 +215,12 @@ namespace {
 constexpr double kMapSide = 900;    // the longer side of the map, in pixels
 constexpr double kMargin = 20;
 constexpr double kHeader = 64;
-constexpr double kLegendWidth = 250;
+constexpr double kLegendWidth = 262;
 
 const char* kStatic = R"(fill="#c8c8c8" stroke="#8a8a8a" stroke-width="0.8")";
 const char* kTrigger = R"(fill="#2e9d4b" fill-opacity="0.08" stroke="#2e9d4b" stroke-width="1.2")";
 const char* kPath = R"(fill="none" stroke="#1f5fd1" stroke-width="2" stroke-dasharray="5 3" stroke-linejoin="round")";
+const char* kJump = R"(stroke="#1f5fd1" stroke-opacity="0.35" stroke-width="1" stroke-dasharray="1 4")";
 const char* kPlayer = R"(fill="#1f5fd1" stroke="#ffffff" stroke-width="1.5")";
 const char* kCar = R"(fill="#e8831a" stroke="#6b3a06" stroke-width="1")";
 const char* kFlying = R"(fill="#8e44ad" stroke="#3d1452" stroke-width="1")";
@@ -360,6 +400,11 @@ std::string WorldMap::Svg(const std::string& title, const MapFocus* focus) const
     }
     svg.EndGroup();
     svg.BeginGroup(R"(id="path")", "the player's path since the previous snapshot");
+    // Jumps (placed, respawned, boarded) as faint lines, so the order of the pieces shows.
+    for (size_t i = 1; i < path.size(); ++i) {
+        const MapPoint a = path[i - 1].back(), b = path[i].front();
+        svg.Line(p.X(a.x), p.Y(a.y), p.X(b.x), p.Y(b.y), kJump);
+    }
     for (const auto& segment : path) {
         Svg::Points points;
         for (const auto& q : segment) points.emplace_back(p.X(q.x), p.Y(q.y));
@@ -428,7 +473,7 @@ std::string WorldMap::Svg(const std::string& title, const MapFocus* focus) const
     // The legend, right of the map.
     const double lx = kMargin * 2 + p.width(), ly = kHeader;
     svg.BeginGroup(R"(id="legend")", "legend");
-    svg.Rect(lx, ly, kLegendWidth - kMargin, 400, R"(fill="#fafafa" stroke="#bbb")");
+    svg.Rect(lx, ly, kLegendWidth - kMargin + 10, 400, R"(fill="#fafafa" stroke="#bbb")");
     svg.Text(lx + 12, ly + 22, "Legend", R"(font-size="14" font-weight="bold" fill="#222")");
     double row = ly + 50;
     auto entry = [&](auto draw, const std::string& text) {
@@ -452,7 +497,8 @@ std::string WorldMap::Svg(const std::string& title, const MapFocus* focus) const
     size_t pathPoints = 0;
     for (const auto& segment : path) pathPoints += segment.size();
     entry([&](double x, double y) { svg.Line(x - 12, y, x + 12, y, kPath); },
-          fmt::format("path since last snapshot ({} pts)", pathPoints));
+          fmt::format("path since snapshot ({} pts)", pathPoints));
+    entry([&](double x, double y) { svg.Line(x - 12, y, x + 12, y, kJump); }, "jump (placed, boarded)");
     svg.EndGroup();
     return svg.str();
 }

@@ -60,6 +60,8 @@ struct WorldMap {
     std::vector<std::vector<MapPoint>> path;
 
     static WorldMap Capture(const PathTrail& trail);
+    // The view that holds the path, the player and the story target (40 units to a side at least).
+    MapFocus AroundPath() const;
     // The SVG document; `title` heads it (a file name, a chapter). Without a focus the view fits
     // what the map is about.
     std::string Svg(const std::string& title, const MapFocus* focus = nullptr) const;

@@ -213,6 +213,9 @@ int main(int argc, char** argv) {
     run->add_option("--transcript", suite.transcript,
                     "FILE.transcript: lines each script's transcript must hold, in order (# lines are comments)")
         ->check(CLI::ExistingFile);
+    auto* demo = run->add_option("--demo", options.demo,
+                                 "DIR: tell the story for a person (scenes, story steps, dialog, coins, a summary) in place of the transcript, each chapter's map into DIR");
+    run->add_flag("--verbose", options.verbose, "with --demo: the engine's transcript too")->needs(demo);
     run->add_option("--report", suite.report, "")->group("");  // a -j child's result file
 
     fs::path checkContent = options.content;

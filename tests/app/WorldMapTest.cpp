@@ -106,7 +106,7 @@ TEST_F(WorldMapTest, PathRunsFromThePreviousSnapshotAndBreaksWhereThePlayerJumpe
         << output_;
     const auto points = [](const std::string& svg) {
         std::smatch m;
-        return std::regex_search(svg, m, std::regex(R"(path since last snapshot \((\d+) pts\))")) ? std::stoi(m[1]) : -1;
+        return std::regex_search(svg, m, std::regex(R"(path since snapshot \((\d+) pts\))")) ? std::stoi(m[1]) : -1;
     };
     const std::string first = Read("a.svg"), still = Read("b.svg"), jumped = Read("c.svg");
     EXPECT_GT(points(first), 20);  // 15 units walked, a point every quarter unit or so
