@@ -1,18 +1,25 @@
 #include "platform/cars/Driving.h"
 
+#include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
+
+#include <type_traits>
 
 #include <vector>
 
 namespace engine {
 namespace {
 
-// Every live component of type T, active or not, in creation order.
+// Every live component of type T, active or not, in creation order. T is final, so its registered
+// type names it exactly (when it is registered): a pointer comparison, where a cast per component cost more than the rest of
+// a city frame.
 template <class T>
 std::vector<T*> AllLive() {
+    static_assert(std::is_final_v<T>);
+    const TypeInfo* type = TypeRegistry::Get().Find(typeid(T));
     std::vector<T*> out;
     World::Current().ForEachLiveComponent([&](Component& c) {
-        if (auto* t = dynamic_cast<T*>(&c)) out.push_back(t);
+        if (type ? c.type() == type : dynamic_cast<T*>(&c) != nullptr) out.push_back(static_cast<T*>(&c));
     });
     return out;
 }
