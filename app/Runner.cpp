@@ -5,6 +5,7 @@
 #include "app/LineEditor.h"
 #include "app/Addressing.h"
 #include "app/SaveFolder.h"
+#include "app/WebView.h"
 #include "platform/ads/AdsSimulator.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/app/Application.h"
@@ -234,12 +235,24 @@ int Runner::Play(std::istream& in, bool interactive) {
         std::cerr << "samcity: " << error << "\n";
         return 2;
     }
+    if (options_.web) {
+        try {
+            web_ = std::make_unique<WebView>(*options_.web);
+        } catch (const std::exception& e) {
+            std::cerr << "samcity: the live view: " << e.what() << "\n";
+            return 2;
+        }
+        transcript_.SetListener([this](const std::string& line) { web_->AddLine(line); });
+        out_ << "samcity: the live view is at http://127.0.0.1:" << web_->port() << "/\n";
+        out_.flush();
+    }
     try {
         StartScriptState();
         Launch();
     } catch (const ScriptError& e) {
         std::cerr << e.what() << "\n";
     }
+    if (web_) ShowOnWeb(true);
     if (interactive)
         out_ << "samcity: the game is running. Type a command, `help` for the list, `exit` to end"
              << (LineEditor::LineEditing() ? " (Tab completes, the history is kept in the save folder)" : "") << ".\n";
@@ -263,6 +276,7 @@ int Runner::Play(std::istream& in, bool interactive) {
             result_ = &session;
             Execute(line);
             result_ = nullptr;
+            if (web_) ShowOnWeb(true);
             failures += session.code != 0;
             if (!IsLookCommand(line.words[0])) session_.push_back(text);
         } catch (const ScriptError& e) {
@@ -273,7 +287,18 @@ int Runner::Play(std::istream& in, bool interactive) {
         }
     }
     EndRun();
+    if (web_) {
+        transcript_.SetListener(nullptr);
+        web_.reset();
+    }
     return failures ? 1 : 0;
+}
+
+void Runner::ShowOnWeb(bool now) {
+    const auto time = std::chrono::steady_clock::now();
+    if (!now && time - webShown_ < std::chrono::milliseconds(100)) return;
+    webShown_ = time;
+    web_->PublishMap(WorldMap::Capture(trail_).Svg("samcity: live view"));
 }
 
 bool Runner::IsLookCommand(std::string_view command) {
@@ -364,6 +389,7 @@ void Runner::RunFrames(int count) {
         world.Frame(dt_);
         trail_.Sample();
         if (narrator_) narrator_->Frame();
+        if (web_) ShowOnWeb(false);
         if (Application::quitRequested()) {
             transcript_.Note("quit by the game");
             Application::Shutdown();

@@ -40,6 +40,7 @@ struct RunnerOptions {
     // this folder; `verbose` keeps the transcript too.
     std::optional<std::filesystem::path> demo;
     bool verbose = false;
+    std::optional<int> web;  // `play`: the live view on 127.0.0.1 at this port (0: a free one)
 };
 
 // What became of one script.
@@ -146,6 +147,9 @@ private:
     std::vector<std::string> session_;   // `play`: the commands that ran, for save-script
     PathTrail trail_;                    // the player's path since the last snapshot
     std::unique_ptr<Narrator> narrator_;  // with `demo`
+    std::unique_ptr<class WebView> web_;  // with `web`, while `play` runs
+    std::chrono::steady_clock::time_point webShown_{};
+    void ShowOnWeb(bool now);  // the map to the live view (at most ten times a second unless `now`)
 };
 
 // The closing summary of scripts run: `N passed, N failed` alone on a line, then one line per

@@ -39,12 +39,14 @@ void Transcript::Show(std::string_view text) {
 
 void Transcript::Header(std::string_view text) {
     lines_.emplace_back(text);
+    if (listener_) listener_(lines_.back());
     Show(text);
 }
 
 // The line as the transcript writes it is kept; quiet shows what it must in a shorter form.
 void Transcript::Write(std::string_view kind, std::string_view text, Shown shown, std::string_view quietPrefix) {
     lines_.push_back(fmt::format("[{:9.3f}] {}: {}", Time::time, kind, text));
+    if (listener_) listener_(lines_.back());
     if (!quiet_)
         Show(lines_.back());
     else if (shown == Shown::Always)

@@ -38,6 +38,8 @@ public:
     void Acknowledge(std::string_view text);
     std::vector<std::string> UnacknowledgedErrors() const;
     const std::vector<std::string>& lines() const { return lines_; }
+    // Called with every line kept (the live view shows them as they come).
+    void SetListener(std::function<void(const std::string&)> listener) { listener_ = std::move(listener); }
 
 private:
     enum class Shown { Always, UnlessQuiet };
@@ -53,6 +55,7 @@ private:
     };
     std::vector<ErrorLine> errors_;
     std::vector<std::string> lines_;
+    std::function<void(const std::string&)> listener_;
 };
 
 }  // namespace samcity

@@ -385,7 +385,10 @@ std::string WorldMap::Svg(const std::string& title, const MapFocus* focus) const
     svg.Text(kMargin, 48,
              fmt::format("game time {} ({:.2f} s)   scene {}{}", Clock(gameTime), gameTime,
                          sceneList.empty() ? "none" : sceneList,
-                         storyStep >= 0 ? fmt::format("   story step {}", storyStep) : std::string()),
+                         storyStep >= 0 ? fmt::format("   story step {}", storyStep) : std::string()) +
+                 (players.empty() ? std::string()
+                                  : fmt::format("   {} at ({:.1f}, {:.1f})", players.front().name, players.front().at.x,
+                                                players.front().at.y)),
              R"(font-size="13" fill="#444")");
 
     svg.BeginGroup(R"x(clip-path="url(#mapArea)")x");

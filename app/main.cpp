@@ -192,6 +192,10 @@ int main(int argc, char** argv) {
     std::string seed;
     auto* play = app.add_subcommand("play", "an interactive session (type `help`)");
     AddSessionOptions(*play, options, seed);
+    int webPort = 8765;
+    auto* web = play->add_option("--web", webPort, "serve the live view (the map and the transcript) on 127.0.0.1:PORT (default 8765; 0 picks a free port)")
+                    ->expected(0, 1)
+                    ->check(CLI::Range(0, 65535));
 
     auto* run = app.add_subcommand(
         "run", "run scripts; exit 0 when all held, 1 on a failed expectation, 2 on a bad line, a time-out or an error line");
@@ -282,6 +286,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!seed.empty()) options.seed = ParseSeed(seed);
+    if (web->count() > 0) options.web = webPort;
     if (check->parsed()) return Check(checkContent);
     if (scenes->parsed()) return Scenes(checkContent);
     if (map->parsed()) {

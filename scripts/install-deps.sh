@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 packages=(g++ cmake ninja-build make libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
-          nlohmann-json3-dev libglm-dev libfmt-dev libcli11-dev libedit-dev)
+          nlohmann-json3-dev libglm-dev libfmt-dev libcli11-dev libedit-dev pkg-config libcpp-httplib-dev)
 # `install-deps.sh fuzz`: the compiler and runtime of the libFuzzer targets instead.
 [ "${1:-}" = fuzz ] && packages=(clang libclang-rt-dev)
 missing=()
