@@ -75,5 +75,29 @@ TEST_F(CarsTest, ADisabledOrTargetlessCameraStaysWhereItIs) {
     EXPECT_TRUE(errors.empty());
 }
 
+// A jolt shows on top of the next placement only; one given while the camera is off is never
+// replayed when it comes back.
+TEST_F(CarsTest, AJoltIsKeptOnTopOfOnePlacement) {
+    GameObject& cameraObject = *GameObject::Create("Camera");
+    FollowCamera& camera = *cameraObject.AddComponent<FollowCamera>();
+    camera.target = Ref<Transform>(GameObject::Create("Sam")->transform());
+    camera.distance = 2;
+    const Vector3 place(0, 0, -2);
+    Frames();
+    camera.Jolt(Vector3(0, 0.5f, 0));
+    EXPECT_TRUE(Near(cameraObject.transform().position(), place + Vector3(0, 0.5f, 0))) << "moved at once";
+    Frames();
+    EXPECT_TRUE(Near(cameraObject.transform().position(), place + Vector3(0, 0.5f, 0))) << "kept by the placement";
+    Frames();
+    EXPECT_TRUE(Near(cameraObject.transform().position(), place));
+
+    camera.Jolt(Vector3(1, 0, 0));
+    camera.SetEnabled(false);
+    camera.Jolt(Vector3(1, 0, 0));
+    camera.SetEnabled(true);
+    Frames();
+    EXPECT_TRUE(Near(cameraObject.transform().position(), place));
+}
+
 }  // namespace
 }  // namespace carstest
