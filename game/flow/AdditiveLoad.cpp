@@ -4,10 +4,17 @@
 #include "platform/physics/Collider.h"
 #include "platform/scene/SceneManager.h"
 
-void AdditiveLoad::Start() { loaded = false; }
+void AdditiveLoad::Start() {
+    loaded = false;
+    if (loadOnStart) Load();
+}
 
 void AdditiveLoad::OnTriggerEnter(engine::Collider& other) {
-    if (!other.CompareTag("Player") || loaded) return;
+    if (other.CompareTag("Player")) Load();
+}
+
+void AdditiveLoad::Load() {
+    if (loaded) return;
     loaded = true;
     engine::SceneManager::LoadSceneAsync(level, engine::LoadSceneMode::Additive);
 }
@@ -16,5 +23,6 @@ void RegisterAdditiveLoad() {
     engine::TypeRegistry::Get()
         .RegisterComponent<AdditiveLoad>("AdditiveLoad")
         .Field("level", &AdditiveLoad::level)
-        .Field("loaded", &AdditiveLoad::loaded);
+        .Field("loaded", &AdditiveLoad::loaded)
+        .Field("loadOnStart", &AdditiveLoad::loadOnStart);
 }

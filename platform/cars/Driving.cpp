@@ -11,17 +11,24 @@ namespace engine {
 namespace {
 
 // Every live component of type T, active or not, in creation order. T is final, so its registered
-// type names it exactly (when it is registered): a pointer comparison, where a cast per component cost more than the rest of
-// a city frame.
+// type names it exactly (when it is registered): a pointer comparison, where a cast per component
+// cost more than the rest of a city frame. Searched again only when a component joined or left the
+// world since the last search (traffic asks every frame).
 template <class T>
-std::vector<T*> AllLive() {
+const std::vector<T*>& AllLive() {
     static_assert(std::is_final_v<T>);
-    const TypeInfo* type = TypeRegistry::Get().Find(typeid(T));
-    std::vector<T*> out;
-    World::Current().ForEachLiveComponent([&](Component& c) {
-        if (type ? c.type() == type : dynamic_cast<T*>(&c) != nullptr) out.push_back(static_cast<T*>(&c));
-    });
-    return out;
+    static std::vector<T*> found;
+    static uint64_t version = UINT64_MAX;
+    const World& world = World::Current();
+    if (version != world.membershipVersion()) {
+        const TypeInfo* type = TypeRegistry::Get().Find(typeid(T));
+        found.clear();
+        world.ForEachLiveComponent([&](Component& c) {
+            if (type ? c.type() == type : dynamic_cast<T*>(&c) != nullptr) found.push_back(static_cast<T*>(&c));
+        });
+        version = world.membershipVersion();
+    }
+    return found;
 }
 
 }  // namespace

@@ -91,6 +91,7 @@ void World::EndRun() {
     activeScene_ = ddolScene_ = nullptr;
     components_.clear();
     removedComponents_ = 0;
+    ++membershipVersion_;
     for (CallbackList& list : withCallback_) {
         list.who.clear();
         list.at.clear();
@@ -248,6 +249,7 @@ void World::CompactComponents(bool always) {
 }
 
 void World::Track(Component& c) {
+    ++membershipVersion_;
     const auto at = static_cast<uint32_t>(components_.size());
     components_.push_back(&c);
     Index(c, at);
@@ -266,6 +268,7 @@ void World::Index(Component& c, uint32_t at) {
 
 void World::Untrack(Component& c) {
     if (c.listIndex_ >= components_.size() || components_[c.listIndex_] != &c) return;
+    ++membershipVersion_;
     components_[c.listIndex_] = nullptr;
     ++removedComponents_;
     for (int slot = 0; slot < kFrameCallbackSlots; ++slot) {

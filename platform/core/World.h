@@ -111,6 +111,9 @@ public:
     std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
     std::vector<Ref<GameObject>> FindAllRefsWithTag(std::string_view tag) const;  // the same, as references
     void ForEachLiveComponent(const std::function<void(Component&)>& fn) const;
+    // Changes whenever a component joins or leaves the live world: what caches a search over them
+    // is good while it reads the same.
+    uint64_t membershipVersion() const { return membershipVersion_; }
 
     // Runs f under the engine's error containment; false when it threw.
     template <class F>
@@ -209,6 +212,7 @@ private:
     CallbackList withCallback_[kFrameCallbackSlots];
     std::vector<uint32_t> unstarted_;
     uint64_t listsChanged_ = 0;  // counts every change to the lists above but a removal
+    uint64_t membershipVersion_ = 0;
     // Per tag, the objects of the live world that have it, and the answer of FindAllRefsWithTag (the
     // active ones among them), kept until one of them is added, removed, activated, deactivated or
     // starts being destroyed. Looked up by string_view, without making a string.
