@@ -3,7 +3,8 @@
 (Start_Game) when it starts (its AdditiveLoad "cityStreets" with loadOnStart).
 
 A grid of blocks separated by streets covers the city's ground; each block holds a few lots with a
-building (a box collider and a renderer), street lamps stand at the block corners, coins lie on the
+building (a renderer scaled to its size; no collider, so that the scripts' straight walks and drives
+across the city are not stopped by a wall), street lamps stand at the block corners, coins lie on the
 pavements, cars are parked at the kerbs, and traffic cars drive along the streets under one traffic
 controller (their navigation agents have a destination in the file). Nothing is placed within
 KEEP_OUT metres of any object of the city scene, so the places the story uses stay clear.
@@ -87,8 +88,8 @@ def main():
                     h = rng.choice([8, 12, 16, 24, 32, 48, 64]) * rng.uniform(0.9, 1.1)
                     buildings.append({
                         "name": f"Building {c}-{r}-{i}{j}", "position": [round(x, 2), round(GROUND + h / 2, 2), round(z, 2)],
-                        "components": [{"type": "BoxCollider", "size": [round(w, 2), round(h, 2), round(d, 2)]},
-                                       {"type": "MeshRenderer", "materials": [rng.choice(["$Concrete", "$Glass", "$Brick"])]}]})
+                        "scale": [round(w, 2), round(h, 2), round(d, 2)],
+                        "components": [{"type": "MeshRenderer", "materials": [rng.choice(["$Concrete", "$Glass", "$Brick"])]}]})
             lx, lz = bx - STREET / 4, bz - STREET / 4
             if keep.clear(lx, lz):
                 lamps.append({"name": f"Lamp {c}-{r}", "position": [round(lx, 2), GROUND + 4, round(lz, 2)],
