@@ -1,11 +1,14 @@
 #pragma once
-// StaticTree: the broadphase of colliders that do not move (no body, transform not written). A
-// bounding-volume tree built in one pass over their boxes and never swept against itself: a moving
-// box asks it for the static boxes it meets, at a cost that grows with the log of their number.
+// StaticTree: the broadphase of colliders that do not move (no body, transform not written). A grid
+// over the ground (x and z), built in one pass over their boxes and never swept against itself: a
+// moving box asks it for the static boxes it meets, at a cost that does not grow with their number
+// at a given density.
 // Colliders that start moving leave it as tombstones; the tree is built again when enough have left
 // or joined.
 #include "platform/core/Math.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -34,26 +37,28 @@ public:
     }
     void Clear();
 
-    // f(entry) for every live entry whose box meets [min, max] (touching counts).
+    // f(entry) once for every live entry whose box meets [min, max] (touching counts).
     template <class F>
     void Query(const Vector3& min, const Vector3& max, F&& f) const {
-        if (nodes_.empty()) return;
-        uint32_t stack[64];
-        int top = 0;
-        stack[top++] = 0;
-        while (top > 0) {
-            const Node& n = nodes_[stack[--top]];
-            if (!Meets(n.min, n.max, min, max)) continue;
-            if (n.count > 0) {
-                for (uint32_t i = n.first; i < n.first + n.count; ++i) {
-                    const Entry& e = entries_[i];
-                    if (slot_[e.id] == i && Meets(e.min, e.max, min, max)) f(e);
-                }
-            } else {
-                stack[top++] = n.first;
-                stack[top++] = n.first + 1;
-            }
+        if (entries_.empty()) return;
+        if (++query_ == 0) {
+            std::fill(seen_.begin(), seen_.end(), 0);
+            query_ = 1;
         }
+        auto visit = [&](uint32_t i) {
+            const Entry& e = entries_[i];
+            if (seen_[i] == query_ || slot_[e.id] != i || !Meets(e.min, e.max, min, max)) return;
+            seen_[i] = query_;
+            f(e);
+        };
+        for (uint32_t i : big_) visit(i);
+        const int x0 = CellX(min.x), x1 = CellX(max.x), z0 = CellZ(min.z), z1 = CellZ(max.z);
+        if (x1 < 0 || z1 < 0 || x0 >= columns_ || z0 >= rows_) return;
+        for (int z = std::max(z0, 0); z <= std::min(z1, rows_ - 1); ++z)
+            for (int x = std::max(x0, 0); x <= std::min(x1, columns_ - 1); ++x) {
+                const size_t cell = static_cast<size_t>(z) * static_cast<size_t>(columns_) + static_cast<size_t>(x);
+                for (uint32_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) visit(cellEntries_[k]);
+            }
     }
 
 private:
@@ -62,17 +67,25 @@ private:
         return aMin.x <= bMax.x && bMin.x <= aMax.x && aMin.y <= bMax.y && bMin.y <= aMax.y && aMin.z <= bMax.z &&
                bMin.z <= aMax.z;
     }
-    struct Node {
-        Vector3 min{0}, max{0};
-        uint32_t first = 0;  // leaf: first entry; inner: first of its two child nodes
-        uint32_t count = 0;  // leaf: number of entries; inner: 0
-    };
-    uint32_t BuildNode(uint32_t node, uint32_t begin, uint32_t end, int depth);
+    // A cell index, clamped to [-1, kFar] (NaN reads -1) so that far or broken coordinates stay in range.
+    static int Cell(float at) {
+        constexpr float kFar = 1 << 24;
+        if (!(at >= -1)) return -1;
+        return at > kFar ? static_cast<int>(kFar) : static_cast<int>(std::floor(at));
+    }
+    int CellX(float x) const { return Cell((x - originX_) * inverseCell_); }
+    int CellZ(float z) const { return Cell((z - originZ_) * inverseCell_); }
 
-    std::vector<Entry> entries_;  // in tree order
-    std::vector<Node> nodes_;
+    std::vector<Entry> entries_;
     std::vector<uint32_t> slot_;  // by id: its place in entries_, or kNone
     size_t live_ = 0;
+    // A grid over x and z: each cell lists the entries whose boxes reach into it; entries that would
+    // span too many cells are kept apart (big_) and tested by every query.
+    float originX_ = 0, originZ_ = 0, inverseCell_ = 1;
+    int columns_ = 0, rows_ = 0;
+    std::vector<uint32_t> cellStart_, cellEntries_, big_;
+    mutable std::vector<uint32_t> seen_;  // per entry: the last query that reported it
+    mutable uint32_t query_ = 0;
 };
 
 }  // namespace engine

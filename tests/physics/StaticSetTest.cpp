@@ -3,6 +3,7 @@
 #include "tests/support/Expect.h"
 #include "PhysicsTestSupport.h"
 
+#include "platform/core/FieldPath.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Shape.h"
 
@@ -40,14 +41,23 @@ TEST_F(PhysicsTest, StaticCollidersReportAsMovingOnesAndWakeOnAnyChange) {
     Step(20);
     TakeLog();
 
-    // Shrunk by a script, then made solid: the zone no longer holds the wall.
+    // Shrunk by a script, enlarged again as the runner's `set` writes, then made solid.
     zone.GetComponent<BoxCollider>()->size = Vector3(0.5f);
     Step();
     EXPECT_EQ(TakeLog(), (Lines{"Zone:Exit:Wall", "Wall:Exit:Zone"}));
-    zone.GetComponent<BoxCollider>()->size = Vector3(4);
+    struct NoReferences : DecodeContext {
+        Object* ResolveReference(std::string_view, const TypeInfo&, std::string&) override { return nullptr; }
+        bool ResolveCall(std::string_view, PersistentCall&, std::string&) override { return false; }
+    } ctx;
+    std::string error;
+    ASSERT_TRUE(DecodeFieldPath(*zone.GetComponent<BoxCollider>(), "size", Value(Value::Array{4, 4, 4}), ctx, error)) << error;
+    Step();
+    EXPECT_EQ(TakeLog(), (Lines{"Zone:Enter:Wall", "Wall:Enter:Zone"}));
+    Step(20);
+    TakeLog();
     zone.GetComponent<BoxCollider>()->isTrigger = false;
     Step(2);
-    EXPECT_TRUE(TakeLog().empty()) << "two solids without bodies do not touch";
+    EXPECT_EQ(TakeLog(), (Lines{"Zone:Exit:Wall", "Wall:Exit:Zone"})) << "two solids without bodies do not touch";
 
     // A body comes to the wall: the two solids now touch.
     Step(20);
