@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <charconv>
 #include <mutex>
 #include <stdexcept>
@@ -72,7 +73,11 @@ struct WebView::Server {
     int port = 0;
     std::mutex mutex;
     std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="40"><text x="10" y="25">no map yet</text></svg>)";
+    // The latest transcript lines; `first` is the number of the first one kept (older ones are
+    // dropped past kKeptLines, so a long session does not grow without end).
     std::vector<std::string> lines;
+    size_t first = 0;
+    static constexpr size_t kKeptLines = 20000;
 };
 
 WebView::WebView(int port) : server_(std::make_unique<Server>()) {
@@ -93,9 +98,10 @@ WebView::WebView(int port) : server_(std::make_unique<Server>()) {
         std::string body;
         {
             std::lock_guard lock(s.mutex);
-            from = std::min(from, s.lines.size());
-            body = "{\"next\": " + std::to_string(s.lines.size()) + ", \"lines\": [";
-            for (size_t i = from; i < s.lines.size(); ++i) body += (i > from ? ", " : "") + JsonString(s.lines[i]);
+            const size_t end = s.first + s.lines.size();
+            from = std::clamp(from, s.first, end);
+            body = "{\"next\": " + std::to_string(end) + ", \"lines\": [";
+            for (size_t i = from; i < end; ++i) body += (i > from ? ", " : "") + JsonString(s.lines[i - s.first]);
         }
         res.set_header("Cache-Control", "no-store");
         res.set_content(body + "]}", "application/json");
@@ -120,7 +126,13 @@ void WebView::PublishMap(std::string svg) {
 
 void WebView::AddLine(std::string line) {
     std::lock_guard lock(server_->mutex);
-    server_->lines.push_back(std::move(line));
+    Server& s = *server_;
+    s.lines.push_back(std::move(line));
+    if (s.lines.size() > Server::kKeptLines) {
+        const size_t drop = s.lines.size() - Server::kKeptLines * 3 / 4;
+        s.lines.erase(s.lines.begin(), s.lines.begin() + static_cast<std::ptrdiff_t>(drop));
+        s.first += drop;
+    }
 }
 
 }  // namespace samcity
