@@ -68,12 +68,17 @@ void Narrator::Observe() {
         club_ = {};
         storyLive_ = false;
         coinsKnown_ = false;
+        lookAgainIn_ = 0;
     }
     // The story components of the scene, found again once a load has destroyed them. A new one is
     // read from its second frame, once its Start has taken up the stored step.
+    // A scene without them is looked through again once a second, not every frame (a city is big).
     const bool freshStory = !story_, freshClub = !club_;
-    if (!story_) story_ = FindObjectOfType<Mission_Script>();
-    if (!club_) club_ = FindObjectOfType<Club_Mission>();
+    if ((!story_ || !club_) && --lookAgainIn_ <= 0) {
+        if (!story_) story_ = FindObjectOfType<Mission_Script>();
+        if (!club_) club_ = FindObjectOfType<Club_Mission>();
+        lookAgainIn_ = 60;
+    }
     if (freshStory && story_) return;
     if (freshClub && club_) return;
 

@@ -44,6 +44,7 @@ private:
     int storyStep_ = -1, clubStep_ = -1;
     int firstStep_ = -1, stepsTaken_ = 0;
     bool storyLive_ = false;  // the story was read since the last scene change
+    int lookAgainIn_ = 0;     // frames until the scene is searched for its story components again
     std::string dialog_;  // the line the dialog shows
     int coins_ = 0;
     bool coinsKnown_ = false;
