@@ -1,12 +1,10 @@
 #pragma once
-// Shared fixture of the mission tests: a fresh application run with an in-memory store, objects
-// built in code, and frames of 0.02 s (one physics step each: Step, Seconds). Cars are box colliders
-// with a car controller; a volume is a box trigger of 10 units.
+// Shared fixture of the mission tests: the game fixture with an in-memory store, frames of 0.02 s
+// (one physics step each: Step, Seconds) and the animation trace kept. Cars are box colliders with a
+// car controller; a volume is a box trigger of 10 units.
 #include "game/missions/Time_Mission.h"
 #include "game/missions/Timeing.h"
-#include "game/register.h"
-#include "tests/support/EngineTest.h"
-#include "tests/support/Expect.h"
+#include "tests/game/GameTestSupport.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -28,29 +26,12 @@
 
 namespace missionstest {
 
-using namespace engine;
+using namespace gametest;
 
-inline const Vector3 kAway{-5000, 0, -5000};
-
-class MissionsTest : public testsupport::EngineTest {
+class MissionsTest : public GameTest {
 protected:
-    MissionsTest()
-        : EngineTest({.registrations = {RegisterGameTypes},
-                      .inMemoryPrefs = true,
-                      .keep = {TraceKind::Animation},
-                      .frameTime = kStepTime}) {}
+    MissionsTest() : GameTest({.inMemoryPrefs = true, .keep = {TraceKind::Animation}, .frameTime = kStepTime}) {}
 
-    // Frames until a physics step has run (more than one frame under a slowed time scale).
-    static void StepPhysics() {
-        const float before = Time::fixedTime;
-        for (int i = 0; i < 100 && Time::fixedTime == before; ++i) Step();
-    }
-
-    static GameObject& Make(const std::string& name, bool active = true) {
-        GameObject& go = NewObject(name);
-        go.SetActive(active);
-        return go;
-    }
     // A car far away; `driven` seats the player in it (every other car goes back to AI).
     static GameObject& Car(const std::string& name, bool driven, const std::string& tag = "Player") {
         GameObject& car = Make(name);
@@ -61,31 +42,8 @@ protected:
         if (driven) Driving::Board(*vehicle);
         return car;
     }
-    // Something that is no car: Sam on foot, a rival.
-    static GameObject& Body(const std::string& name, const std::string& tag) {
-        GameObject& go = Make(name);
-        go.SetTag(tag);
-        go.transform().SetPosition(kAway);
-        go.AddComponent<BoxCollider>();
-        return go;
-    }
     static GameObject& Volume(const std::string& name, const Vector3& position, bool active = true) {
-        GameObject& go = Make(name, active);
-        go.transform().SetPosition(position);
-        Ref<BoxCollider> box = go.AddComponent<BoxCollider>();
-        box->isTrigger = true;
-        box->size = Vector3(10, 10, 10);
-        return go;
-    }
-    // From outside into the volume's centre: one leave report if it was inside, then one enter.
-    static void Enter(GameObject& who, const GameObject& volume) {
-        Leave(who);
-        who.transform().SetPosition(volume.transform().position());
-        StepPhysics();
-    }
-    static void Leave(GameObject& who) {
-        who.transform().SetPosition(kAway);
-        StepPhysics();
+        return GameTest::Volume(name, position, Vector3(10, 10, 10), active);
     }
     static void ExpectAt(const GameObject& go, const Vector3& position, const Vector3& euler) {
         EXPECT_NEAR(glm::distance(go.transform().position(), position), 0, 1e-3) << go.name;
@@ -93,11 +51,6 @@ protected:
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(AngleBetween(e[i], euler[i]), 0, 1e-2) << go.name << " axis " << i;
     }
     static float AngleBetween(float a, float b) { return std::fmod(std::fmod(a - b, 360.f) + 540.f, 360.f) - 180.f; }
-
-    // How many times "<path> plays <state>" was traced.
-    int Plays(const std::string& line) const { return static_cast<int>(testsupport::CountOf(plays, line)); }
-
-    std::vector<std::string>& plays = Traced(TraceKind::Animation);  // "<path> plays <state>"
 };
 
 // The time trials: the checkpoint (inactive until a trial starts) carries Time_Mission; the countdown

@@ -66,7 +66,7 @@ protected:
         car = &Hitter("Vehicle");
     }
     void Kill(Udar& robot) {
-        for (int i = 0; i < 4; ++i) Hit(*bomb, robot.gameObject());
+        for (int i = 0; i < 4; ++i) Enter(*bomb, robot.gameObject());
     }
 
     WaypointManager* hud = nullptr;
@@ -96,7 +96,7 @@ TEST_F(UdarTest, PropsFlyOffAndLeaveTheirEffectWhichBecomesTheNextTemplate) {
         Udar& prop = Target(c.tiv, at);
         GameObject& template_ = *prop.myPrefab;
         GameObject& hitter = Hitter(c.tiv == 1 ? "Player" : "Vehicle");
-        Hit(hitter, prop.gameObject());
+        Enter(hitter, prop.gameObject());
         Ref<Rigidbody> body = prop.GetComponent<Rigidbody>();
         EXPECT_FALSE(body->isKinematic);
         EXPECT_EQ(body->velocity, c.velocity);
@@ -112,16 +112,16 @@ TEST_F(UdarTest, PropsFlyOffAndLeaveTheirEffectWhichBecomesTheNextTemplate) {
 TEST_F(UdarTest, AFlownPropIsRemovedFiveSecondsLaterAndHitsOnTheWayCloneTheSpawnedEffect) {
     Udar& prop = Target(0);
     Ref<Udar> alive(&prop);
-    Hit(*car, prop.gameObject());
+    Enter(*car, prop.gameObject());
     EXPECT_EQ(prop.GetComponent<Rigidbody>()->velocity.x, 5);
     GameObject* first = prop.myPrefab.get();
-    Hit(*bomb, prop.gameObject());  // "Bomb" and "Player" hits fly it off as well
+    Enter(*bomb, prop.gameObject());  // "Bomb" and "Player" hits fly it off as well
     EXPECT_NE(prop.myPrefab.get(), first);
     EXPECT_EQ(prop.myPrefab->name, "Prefab");
     // Once the spawned copy is gone, a later hit spawns nothing and stops nowhere.
     Destroy(prop.myPrefab);
     Step();
-    Hit(*car, prop.gameObject());
+    Enter(*car, prop.gameObject());
     EXPECT_FALSE(prop.myPrefab);
     EXPECT_TRUE(errors.empty()) << errors.front();
     Seconds(5);
@@ -130,7 +130,7 @@ TEST_F(UdarTest, AFlownPropIsRemovedFiveSecondsLaterAndHitsOnTheWayCloneTheSpawn
 
 TEST_F(UdarTest, OtherTagsDoNotHit) {
     Udar& prop = Target(0);
-    for (const char* tag : {"dambul", "Enemy", "udar", "Untagged"}) Hit(Hitter(tag), prop.gameObject());
+    for (const char* tag : {"dambul", "Enemy", "udar", "Untagged"}) Enter(Hitter(tag), prop.gameObject());
     EXPECT_TRUE(prop.GetComponent<Rigidbody>()->isKinematic);
     EXPECT_EQ(prop.myPrefab->name, "Prefab");
 }
@@ -157,7 +157,7 @@ TEST_F(UdarTest, BombTargetEffectsNeedABombHitAtTheirCount) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Udar& target = Target(8, Vector3(x += 50, 0, 0));
-        for (bool isBomb : c.bombHits) Hit(isBomb ? *bomb : *car, target.gameObject());
+        for (bool isBomb : c.bombHits) Enter(isBomb ? *bomb : *car, target.gameObject());
         EXPECT_EQ(target.bomb, c.bomb);
         EXPECT_EQ(ChildrenNamed(target.gameObject(), "Smoke"), c.smoke);
         EXPECT_EQ(ChildrenNamed(target.gameObject(), "Pajar"), c.fire);
@@ -172,9 +172,9 @@ TEST_F(UdarTest, BombTargetEffectsNeedABombHitAtTheirCount) {
 TEST_F(UdarTest, ARobotDiesOnItsFourthHitOnlyWhenThatHitIsABomb) {
     Udar& robot = Target(9, Vector3(10, 0, 0));
     Ref<Udar> alive(&robot);
-    for (int i = 0; i < 3; ++i) Hit(*bomb, robot.gameObject());
-    Hit(*car, robot.gameObject());
-    Hit(*bomb, robot.gameObject());
+    for (int i = 0; i < 3; ++i) Enter(*bomb, robot.gameObject());
+    Enter(*car, robot.gameObject());
+    Enter(*bomb, robot.gameObject());
     EXPECT_EQ(robot.robot_kayc, 5);
     EXPECT_FLOAT_EQ(robot.Kyanq->fillAmount(), 0);
     EXPECT_EQ(ChildrenNamed(robot.gameObject(), "Kayc"), 0);
@@ -198,7 +198,7 @@ TEST_F(UdarTest, ADeadRobotBurstsLeavesItsRemainsAndGoesAfterTwoPointThreeSecond
     // counts 5, which is no fourth hit.
     EXPECT_EQ(robot.robot_kayc, 4);
     EXPECT_EQ(Udar::Robot_Kills, 0);
-    Hit(*bomb, robot.gameObject());
+    Enter(*bomb, robot.gameObject());
     EXPECT_EQ(robot.robot_kayc, 5);
     EXPECT_EQ(ChildrenNamed(robot.gameObject(), "Kayc"), 1);
     Seconds(2.3f);
@@ -244,13 +244,13 @@ TEST_F(UdarTest, TheLiftAdvancesOneRolePerEntryOfSamAndStaysAtSix) {
 
     // Sam inside when the lift comes to 3: leaving then hides the button too.
     lift.tiv = 2;
-    Hit(sam, lift.gameObject());
+    Enter(sam, lift.gameObject());
     lift.tiv = 3;
     lift.Button->SetActive(true);
     Leave(sam);
     EXPECT_FALSE(lift.Button->activeSelf());
 
-    Hit(*car, lift.gameObject());  // only Sam moves the lift
+    Enter(*car, lift.gameObject());  // only Sam moves the lift
     EXPECT_EQ(lift.tiv, 3);
     struct Entry {
         int tiv;
@@ -258,7 +258,7 @@ TEST_F(UdarTest, TheLiftAdvancesOneRolePerEntryOfSamAndStaysAtSix) {
     };
     for (Entry e : {Entry{4, false}, Entry{5, false}, Entry{6, true}, Entry{6, true}}) {
         lift.Button->SetActive(!e.button);
-        Hit(sam, lift.gameObject());
+        Enter(sam, lift.gameObject());
         EXPECT_EQ(lift.tiv, e.tiv);
         EXPECT_EQ(lift.Button->activeSelf(), e.button);
     }
@@ -268,7 +268,7 @@ TEST_F(UdarTest, TheLiftAdvancesOneRolePerEntryOfSamAndStaysAtSix) {
     Udar& last = Target(7, Vector3(50, 0, 0));
     last.Button = lift.Button;
     last.Button->SetActive(false);
-    Hit(sam, last.gameObject());
+    Enter(sam, last.gameObject());
     EXPECT_TRUE(last.Button->activeSelf());
     EXPECT_FALSE(last.myPrefab->activeSelf());
     EXPECT_TRUE(errors.empty()) << errors.front();
@@ -281,7 +281,7 @@ TEST_F(UdarTest, TheLiftPutsItsLoadOnTopOneSecondAfterTheDoorPlays) {
     GameObject& sam = Hitter("dambul");
     GameObject& load = Make("Load");
     lift.Miyacvox = &load;
-    Hit(sam, lift.gameObject());
+    Enter(sam, lift.gameObject());
     Seconds(0.9f);
     EXPECT_EQ(load.transform().position(), Vector3(0));
     Seconds(0.2f);
@@ -326,10 +326,8 @@ protected:
         PlayerTest::SetUp();
         content.Write("build.json", R"({"scenes": []})");
         content.Write("resources/LightEffectGroup.json", R"({"name": "LightEffectGroup"})");
-        std::string error;
-        ASSERT_TRUE(Content::Open(content.path(), error)) << error;
+        OpenContent();
     }
-    testsupport::TempFolder content{"samcity-autoudar"};
     template <class T>
     T& Prop(int trgNumber, const Vector3& at) {
         GameObject& go = Volume("Prop", at);
@@ -364,7 +362,7 @@ TEST_F(AutoUdarTest, APropTopplesOnceAndIsPushedAwayFromTheHittersSideOfZZero) {
         GameObject& template_ = *prop.myPrefab;
         GameObject& car = Hitter("Vehicle");
         // The car comes from the far side: the push still goes by where it stands.
-        HitAt(car, prop.transform().position() + Vector3(0, 0, c.hitterZ));
+        EnterAt(car, prop.transform().position() + Vector3(0, 0, c.hitterZ));
         EXPECT_FALSE(prop.active);
         EXPECT_FALSE(prop.anjatvox->activeSelf());
         EXPECT_TRUE(prop.Miacox->activeSelf());
@@ -380,7 +378,7 @@ TEST_F(AutoUdarTest, APropTopplesOnceAndIsPushedAwayFromTheHittersSideOfZZero) {
         }
         // Once only.
         prop.anjatvox->SetActive(true);
-        HitAt(car, prop.transform().position());
+        EnterAt(car, prop.transform().position());
         EXPECT_TRUE(prop.anjatvox->activeSelf());
         Seconds(8.3f);
         EXPECT_EQ(static_cast<bool>(effect), !c.effect);
@@ -405,8 +403,8 @@ TEST_F(AutoUdarTest, EachVariantTopplesForCarsAndItsOwnSecondTag) {
         AutoUdar& first = Prop<AutoUdar>(0, Vector3(x += 50, 0, 10));
         AutoUdar1& second = Prop<AutoUdar1>(0, Vector3(x += 50, 0, 10));
         GameObject& hitter = Hitter(c.tag);
-        Hit(hitter, first.gameObject());
-        Hit(hitter, second.gameObject());
+        Enter(hitter, first.gameObject());
+        Enter(hitter, second.gameObject());
         EXPECT_EQ(!first.active, c.first);
         EXPECT_EQ(!second.active, c.second);
     }
@@ -443,14 +441,14 @@ TEST_F(TreeCutTest, TheThirdPunchFellsTheTreeAndLaterPunchesPlayTheFallAgain) {
     tree.TreeGnal = &Make("Fallen", false);
     tree.Zashita = &Make("Shield");
     GameObject& fist = Hitter("udar");
-    Hit(Hitter("dambul"), go);  // walking into it is no punch
+    Enter(Hitter("dambul"), go);  // walking into it is no punch
     struct Punch {
         int count;
         bool fallen;
         size_t falls;
     };
     for (Punch p : {Punch{1, false, 0}, Punch{2, false, 0}, Punch{3, true, 1}, Punch{4, true, 2}, Punch{4, true, 3}}) {
-        Hit(fist, go);
+        Enter(fist, go);
         EXPECT_EQ(tree.TreeTiv, p.count);
         EXPECT_EQ(tree.TreeGnal->activeSelf(), p.fallen);
         EXPECT_EQ(tree.Zashita->activeSelf(), !p.fallen);

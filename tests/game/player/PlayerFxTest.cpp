@@ -1,6 +1,5 @@
 // Footstep draws, the camera shake's jolts and pause on foot, and the scripted follower and spawns.
-#include "game/register.h"
-#include "tests/support/EngineTest.h"
+#include "tests/game/GameTestSupport.h"
 
 #include "game/player/FootStep.h"
 #include "game/player/Shake.h"
@@ -23,20 +22,12 @@
 namespace playertest {
 namespace {
 
-using namespace engine;
+using namespace gametest;
 
-class PlayerFxTest : public testsupport::EngineTest {
+class PlayerFxTest : public GameTest {
 protected:
-    PlayerFxTest() : EngineTest({.registrations = {RegisterGameTypes}, .frameTime = kStepTime}) {}
+    PlayerFxTest() : GameTest({.frameTime = kStepTime}) {}
 };
-
-Ref<AudioClip> Clip(const std::string& name) {
-    auto made = TypeRegistry::Get().Create(TypeRegistry::Get().Of<AudioClip>());
-    auto* clip = static_cast<AudioClip*>(made.get());
-    clip->name = name;
-    World::Current().KeepAsset(std::move(made));
-    return Ref<AudioClip>(clip);
-}
 
 // The world positions of the live objects tagged `tag`, other than `except`.
 std::vector<Vector3> PositionsTagged(const std::string& tag, const GameObject& except) {

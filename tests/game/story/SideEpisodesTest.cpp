@@ -2,7 +2,6 @@
 // with its coin and restart spots, both cats, the show trigger's two forms and the name dialog. The
 // scene reload and the scene-loading trigger play in scenario scripts.
 #include "game/economy/Point.h"
-#include "game/register.h"
 #include "game/story/Cat.h"
 #include "game/story/CatCall.h"
 #include "game/story/CopVsCar.h"
@@ -10,8 +9,7 @@
 #include "game/story/Cucadrich_button.h"
 #include "game/story/Player_Name.h"
 #include "game/world/RandomMusic.h"
-#include "tests/support/EngineTest.h"
-#include "tests/support/Expect.h"
+#include "tests/game/GameTestSupport.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -36,67 +34,15 @@
 namespace sidetest {
 namespace {
 
-using namespace engine;
+using namespace gametest;
 
-const Vector3 kAway{-5000, 0, -5000};
-
-class SideEpisodesTest : public testsupport::EngineTest {
+class SideEpisodesTest : public GameTest {
 protected:
-    SideEpisodesTest()
-        : EngineTest({.registrations = {RegisterGameTypes},
-                      .inMemoryPrefs = true,
-                      .keep = {TraceKind::Animation},
-                      .frameTime = kStepTime}) {}
+    SideEpisodesTest() : GameTest({.inMemoryPrefs = true, .keep = {TraceKind::Animation}, .frameTime = kStepTime}) {}
 
-    static GameObject& Make(const std::string& name, bool active = true) {
-        GameObject& go = NewObject(name);
-        go.SetActive(active);
-        return go;
-    }
-    static GameObject& Body(const std::string& name, const std::string& tag) {
-        GameObject& go = Make(name);
-        go.SetTag(tag);
-        go.transform().SetPosition(kAway);
-        go.AddComponent<BoxCollider>();
-        return go;
-    }
     static GameObject& Volume(const std::string& name, const Vector3& position) {
-        GameObject& go = Make(name);
-        go.transform().SetPosition(position);
-        Ref<BoxCollider> box = go.AddComponent<BoxCollider>();
-        box->isTrigger = true;
-        box->size = Vector3(4, 4, 4);
-        return go;
+        return GameTest::Volume(name, position, Vector3(4, 4, 4));
     }
-    static void StepPhysics() {
-        const float before = Time::fixedTime;
-        for (int i = 0; i < 200 && Time::fixedTime == before; ++i) Step();
-    }
-    static void Enter(GameObject& who, const GameObject& volume) {
-        Leave(who);
-        who.transform().SetPosition(volume.transform().position());
-        StepPhysics();
-    }
-    static void Leave(GameObject& who) {
-        who.transform().SetPosition(kAway);
-        StepPhysics();
-    }
-    static Ref<AudioClip> Clip(const std::string& name, float length) {
-        auto made = TypeRegistry::Get().Create(TypeRegistry::Get().Of<AudioClip>());
-        auto* clip = static_cast<AudioClip*>(made.get());
-        clip->name = name;
-        clip->length = length;
-        World::Current().KeepAsset(std::move(made));
-        return Ref<AudioClip>(clip);
-    }
-    static Ref<AudioSource> Speaker(GameObject& on, float length = 60) {
-        Ref<AudioSource> source = on.AddComponent<AudioSource>();
-        source->clip = Clip(on.name + " Clip", length);
-        return source;
-    }
-    int Plays(const std::string& line) const { return static_cast<int>(testsupport::CountOf(plays, line)); }
-
-    std::vector<std::string>& plays = Traced(TraceKind::Animation);
 };
 
 // The police car with its lights, siren and the music objects the chase finds by tag; the chased
@@ -113,7 +59,7 @@ protected:
         random->music();
         GameObject& action = Make("Action Music");
         action.SetTag("ActionMusic");
-        chaseMusic = Speaker(action);
+        chaseMusic = Speaker(action, 60);
         chaseAnimator = action.AddComponent<Animator>();
         sam = &Make("Sam");
         sam->SetTag("MardPolice");
@@ -125,7 +71,7 @@ protected:
         cop = police->AddComponent<CopVsCar>();
         cop->SetEnabled(false);
         cop->migalkeq = &Make("Lights", false);
-        cop->PoliceSound = Speaker(Make("Siren"));
+        cop->PoliceSound = Speaker(Make("Siren"), 60);
         Step();
     }
     GameObject& Car(const std::string& name, const std::string& tag, bool driven) {
@@ -311,7 +257,7 @@ protected:
         spot.Mard = UiButton("Mard Button", Vector3(0));
         spot.Jet = UiButton("Jet Button", Vector3(0));
         spot.Black_Bg = &Make("Black Bg", false);
-        spot.Action_Music = Speaker(Make("Action Music", false));
+        spot.Action_Music = Speaker(Make("Action Music", false), 60);
         spot.Coin_SFX = Speaker(Make("Coin Sfx"), 1);
         spot.Reload_Button = &Make("Reload Button", false);
         return spot;
