@@ -1,6 +1,7 @@
 #include "platform/core/FieldPath.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioTypes.h"
+#include "tests/support/AudioSupport.h"
 #include "tests/support/EngineTest.h"
 
 #include "platform/core/CoreTypes.h"
@@ -22,6 +23,7 @@ namespace audio_test {
 namespace {
 
 using namespace engine;
+using testsupport::Clip;
 
 constexpr float kDt = 0.01f;
 
@@ -35,14 +37,6 @@ protected:
         step = Clip("Step", 0.5f);
         speaker = NewObject("Speaker").AddComponent<AudioSource>();
         speaker->clip = step;
-    }
-    static Ref<AudioClip> Clip(const std::string& name, float length) {
-        auto made = TypeRegistry::Get().Create(TypeRegistry::Get().Of<AudioClip>());
-        auto* clip = static_cast<AudioClip*>(made.get());
-        clip->name = name;
-        clip->length = length;
-        World::Current().KeepAsset(std::move(made));
-        return Ref<AudioClip>(clip);
     }
     // Real seconds until the source falls silent, counted in frames of kDt (at most `limit`).
     float SecondsUntilSilent(const AudioSource& source, float limit = 5) {

@@ -1,16 +1,12 @@
 #pragma once
-// Shared fixture of the advert tests: every game type registered, the simulated advert SDKs at
-// their default settings with zeroed counters, and a small content folder:
+// Shared fixture of the advert tests: the game fixture with an in-memory store, the simulated advert
+// SDKs at their default settings with zeroed counters, and a small content folder:
 //   "City"  the facade object (facade, timer service, in-world manager and holder), a main camera,
 //           two advert placements and a canvas with an event system, a UI-layer button at
 //           (100, 100) and a default-layer picture at (500, 100), each 100 pixels square;
 //   "Home"  a second facade object, its own main camera and a placement;
 //   "Roof"  a placement only, for loading beside the others.
-#include "game/register.h"
-#include "tests/support/EngineTest.h"
-#include "tests/support/Expect.h"
-#include "tests/support/SceneSupport.h"
-#include "tests/support/TempFolder.h"
+#include "tests/game/GameTestSupport.h"
 
 #include "platform/ads/AdsSimulator.h"
 #include "platform/core/GameObject.h"
@@ -27,8 +23,7 @@
 
 namespace adsgametest {
 
-using namespace engine;
-using testsupport::CountOf;
+using namespace gametest;
 
 inline constexpr const char* kFacade = R"(
     { "id": "ads", "name": "Ads", "components": [
@@ -61,35 +56,25 @@ inline std::string HomeScene() {
 inline constexpr const char* kRoofScene = R"({ "objects": [
     { "id": "roofboard", "name": "Roof Board", "components": [ { "type": "AdPlacement" } ] } ] })";
 
-class AdsGameTest : public testsupport::EngineTest {
+class AdsGameTest : public GameTest {
 protected:
-    AdsGameTest()
-        : EngineTest({.registrations = {RegisterGameTypes}, .inMemoryPrefs = true, .keep = {TraceKind::Ads}}) {}
+    AdsGameTest() : GameTest({.inMemoryPrefs = true, .keep = {TraceKind::Ads}}) {}
 
     void BeforeRun() override {
         AdsSimulator::Configure(AdsSettings{});
         AdsSimulator::ResetCounters();
-        content_.Write("build.json", R"({"scenes": ["City", "Home", "Roof"]})");
-        content_.Write("scenes/City.json", CityScene());
-        content_.Write("scenes/Home.json", HomeScene());
-        content_.Write("scenes/Roof.json", kRoofScene);
-        std::string error;
-        ASSERT_TRUE(Content::Open(content_.path(), error)) << error;
+        content.Write("build.json", R"({"scenes": ["City", "Home", "Roof"]})");
+        content.Write("scenes/City.json", CityScene());
+        content.Write("scenes/Home.json", HomeScene());
+        content.Write("scenes/Roof.json", kRoofScene);
+        OpenContent();
     }
 
     static void Load(const std::string& scene, LoadSceneMode mode = LoadSceneMode::Single) {
         ASSERT_TRUE(SceneManager::LoadNow(scene, mode));
     }
-    static GameObject& Object(std::string_view id) { return testsupport::ObjectById(id); }
-    template <class T>
-    static T& Get(std::string_view id) {
-        return testsupport::ComponentById<T>(id);
-    }
 
     std::vector<std::string>& ads = Traced(TraceKind::Ads);  // advert trace lines since SetUp
-
-private:
-    testsupport::TempFolder content_{"samcity-ads"};
 };
 
 }  // namespace adsgametest

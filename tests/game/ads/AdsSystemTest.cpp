@@ -27,7 +27,7 @@ TEST_F(AdsSystemTest, StartUpRegistersTheFacadeAndStartsTheOtherSdksOnceTheAdSdk
 
         Load("City");
         ASSERT_TRUE(AdsSystem::Instance.get());
-        EXPECT_EQ(&Facade().gameObject(), &Object("ads"));
+        EXPECT_EQ(&Facade().gameObject(), &Obj("ads"));
         EXPECT_EQ(Facade().gameObject().scene().name(), "DontDestroyOnLoad");
         EXPECT_TRUE(GadsmeAdsManager::instance == &Get<GadsmeAdsManager>("ads"));
         EXPECT_FALSE(InWorldAds::initialized()) << "the ad SDK's notice has not reached the main thread yet";
@@ -154,7 +154,7 @@ TEST_F(AdsSystemTest, ANewApplicationRunStartsWithoutAFacade) {
 
     Load("City");
     Frames(1);
-    EXPECT_EQ(&Facade().gameObject(), &Object("ads"));
+    EXPECT_EQ(&Facade().gameObject(), &Obj("ads"));
     EXPECT_EQ(CountOf(ads, "attribution SDK started"), 2u);
 }
 

@@ -1,6 +1,5 @@
 #include "game/ads/RateAppService.h"
-#include "game/register.h"
-#include "tests/support/EngineTest.h"
+#include "tests/game/GameTestSupport.h"
 
 #include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"
@@ -8,15 +7,13 @@
 
 namespace {
 
-using namespace engine;
+using namespace gametest;
 using Game::Scripts::RateAppService;
 using Lines = std::vector<std::string>;
 
-class RateAppServiceTest : public testsupport::EngineTest {
+class RateAppServiceTest : public GameTest {
 protected:
-    RateAppServiceTest()
-        : EngineTest({.registrations = {RegisterGameTypes}, .inMemoryPrefs = true,
-                      .keep = {TraceKind::Log, TraceKind::Review}}) {}
+    RateAppServiceTest() : GameTest({.inMemoryPrefs = true, .keep = {TraceKind::Log, TraceKind::Review}}) {}
     void BeforeRun() override { ReviewService::Reset(); }
     void AfterRun() override { ReviewService::Reset(); }
 };

@@ -1,10 +1,8 @@
 #pragma once
-// Shared fixture of the game's analytics tests: every game type registered, a new installation (an
+// Shared fixture of the game's analytics tests: the game fixture with a new installation (an
 // empty in-memory store) and a reset analytics back-end per test, application runs that can be
 // ended and started again over the same store, and every trace line kept.
-#include "game/register.h"
-#include "tests/support/EngineTest.h"
-#include "tests/support/Expect.h"
+#include "tests/game/GameTestSupport.h"
 
 #include "platform/analytics/Analytics.h"
 #include "platform/core/World.h"
@@ -17,13 +15,11 @@
 
 namespace analyticsgametest {
 
-using namespace engine;
-using testsupport::CountOf;
+using namespace gametest;
 
-class GameAnalyticsTest : public testsupport::EngineTest {
+class GameAnalyticsTest : public GameTest {
 protected:
-    GameAnalyticsTest()
-        : EngineTest({.registrations = {RegisterGameTypes}, .inMemoryPrefs = true, .keepEveryKind = true}) {}
+    GameAnalyticsTest() : GameTest({.inMemoryPrefs = true, .keepEveryKind = true}) {}
 
     void BeforeRun() override { Analytics::Reset(); }
     void AfterRun() override { Analytics::Reset(); }

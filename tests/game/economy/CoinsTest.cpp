@@ -1,8 +1,7 @@
 // Coins: the class-wide balance loaded from and stored to "player_money", the HUD display, the coin
 // operations, the coin pickup and the button zones with their tag filter.
 #include "game/economy/Point.h"
-#include "game/register.h"
-#include "tests/support/EngineTest.h"
+#include "tests/game/GameTestSupport.h"
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/TypeRegistry.h"
@@ -13,26 +12,18 @@
 #include "platform/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <limits>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-using namespace engine;
+using namespace gametest;
 
-class CoinsTest : public testsupport::EngineTest {
+class CoinsTest : public GameTest {
 protected:
-    CoinsTest()
-        : EngineTest({.registrations = {RegisterGameTypes},
-                      .inMemoryPrefs = true,
-                      .keep = {TraceKind::Audio},
-                      .frameTime = kStepTime}) {}
+    CoinsTest() : GameTest({.inMemoryPrefs = true, .keep = {TraceKind::Audio}, .frameTime = kStepTime}) {}
 
     // An object with a unit box collider at `position`.
     static GameObject& Body(const std::string& name, const std::string& tag, const Vector3& position,
@@ -54,12 +45,7 @@ protected:
         GameObject& go = Body("Zone" + std::to_string(role), "Untagged", Vector3(10, 0, 0), true);
         Point& zone = *go.AddComponent<Point>();
         zone.trigerNumber = role;
-        auto clip = std::make_unique<AudioClip>();
-        clip->name = "Coin";
-        clip->length = 0.5f;
-        zone.sound = go.AddComponent<AudioSource>();
-        zone.sound->clip = Ref<AudioClip>(clip.get());
-        World::Current().KeepAsset(std::move(clip));
+        zone.sound = Speaker(go, 0.5f, "Coin");
         for (auto* button : {&zone.Buttongo1, &zone.Buttongo2, &zone.Buttongo3}) {
             GameObject& b = *GameObject::Create("Button");
             b.SetActive(false);
@@ -209,17 +195,14 @@ TEST_F(CoinsTest, ButtonZonesShowTheirButtonWhileACountedColliderIsInside) {
 }
 
 TEST_F(CoinsTest, ASceneLoadShowsTheStoredBalance) {
-    const auto root = std::filesystem::temp_directory_path() / ("samcity-coins-" + std::to_string(getpid()));
-    std::filesystem::create_directories(root / "scenes");
-    std::ofstream(root / "build.json") << R"({"scenes": ["City"]})";
-    std::ofstream(root / "scenes" / "City.json") << R"({"objects": [
+    content.Write("build.json", R"({"scenes": ["City"]})");
+    content.Write("scenes/City.json", R"({"objects": [
       { "id": "hud", "name": "Hud", "components": [
           { "type": "Text", "text": "" }, { "type": "Point", "moneyText": "@hud" }, { "type": "SaveSystem" } ] },
       { "id": "coin", "name": "Coin", "components": [
           { "type": "BoxCollider", "isTrigger": true }, { "type": "Point", "trigerNumber": 4 } ] }
-    ]})";
-    std::string error;
-    ASSERT_TRUE(Content::Open(root, error)) << error;
+    ]})");
+    OpenContent();
 
     Prefs::SetInt("player_money", 2500);
     ASSERT_TRUE(SceneManager::LoadNow("City"));
@@ -233,7 +216,6 @@ TEST_F(CoinsTest, ASceneLoadShowsTheStoredBalance) {
     Step(2);
     EXPECT_EQ(Point::money, 3000);
     EXPECT_EQ(SceneManager::FindById("hud")->GetComponent<Text>()->text(), "3000");
-    std::filesystem::remove_all(root);
     EXPECT_TRUE(errors.empty());
 }
 

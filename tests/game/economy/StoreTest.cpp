@@ -5,10 +5,7 @@
 #include "game/economy/IAP_Save_Show.h"
 #include "game/economy/Point.h"
 #include "game/economy/StoreSystem.h"
-#include "game/register.h"
-#include "tests/support/EngineTest.h"
-#include "tests/support/Expect.h"
-#include "tests/support/TempFolder.h"
+#include "tests/game/GameTestSupport.h"
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/TypeRegistry.h"
@@ -28,7 +25,7 @@
 
 namespace {
 
-using namespace engine;
+using namespace gametest;
 using testsupport::ExpectNear;
 
 const char* const kKeys[8] = {"Car0", "Car1", "Car2", "Car3", "Bugat", "Rols", "Buggy", "Ferr"};
@@ -36,39 +33,22 @@ const int kPrices[8] = {5000, 7000, 10000, 20000, 1500000, 1000000, 800000, 1500
 const char* const kBuyOps[8] = {"Car0", "Car1", "Car2", "Car3", "Bugat", "Rols", "Buggy", "Ferr"};
 const Color kUnlocked{0.5509758f, 0.7924528f, 0, 1};
 
-class StoreTest : public testsupport::EngineTest {
+class StoreTest : public GameTest {
 protected:
     StoreTest()
-        : EngineTest({.registrations = {RegisterGameTypes},
-                      .inMemoryPrefs = true,
-                      .keep = {TraceKind::Audio, TraceKind::Prefs},
-                      .frameTime = kStepTime}) {}
+        : GameTest({.inMemoryPrefs = true, .keep = {TraceKind::Audio, TraceKind::Prefs}, .frameTime = kStepTime}) {}
 
     // A content folder with the three car templates, each turned 90° about y.
     void BeforeRun() override {
-        content_.Write("build.json", R"({"scenes": ["Empty"]})");
-        content_.Write("scenes/Empty.json", R"({"objects": []})");
+        content.Write("build.json", R"({"scenes": ["Empty"]})");
+        content.Write("scenes/Empty.json", R"({"objects": []})");
         for (std::string car : {"Lambargini", "NewCar", "FreeCar"})
-            content_.Write("resources/" + car + ".json",
+            content.Write("resources/" + car + ".json",
                            R"({"name": ")" + car + R"(", "tag": "Vehicle", "rotation": [0, 90, 0], "components": []})");
-        std::string error;
-        ASSERT_TRUE(Content::Open(content_.path(), error)) << error;
+        OpenContent();
     }
 
-    static Ref<GameObject> Object(const std::string& name, bool active) {
-        GameObject& go = NewObject(name);
-        go.SetActive(active);
-        return Ref<GameObject>(go);
-    }
-    static Ref<AudioSource> Sound(GameObject& on, const std::string& clipName) {
-        auto clip = std::make_unique<AudioClip>();
-        clip->name = clipName;
-        clip->length = 0.5f;
-        Ref<AudioSource> source = on.AddComponent<AudioSource>();
-        source->clip = Ref<AudioClip>(clip.get());
-        World::Current().KeepAsset(std::move(clip));
-        return source;
-    }
+    static Ref<GameObject> Object(const std::string& name, bool active) { return Ref<GameObject>(Make(name, active)); }
     // The store as a scene sets it up: buy buttons shown, select buttons hidden, the scene-object
     // cars parked away from the spawn point at (5, 0, 7).
     static StoreSystem& Store() {
@@ -78,7 +58,7 @@ protected:
             store.BuyButton.push_back(Object("Buy" + std::to_string(i), true));
             store.SelectButton.push_back(Object("Select" + std::to_string(i), false));
         }
-        store.Sounds = {Sound(go, "Bought"), Sound(go, "Short")};
+        store.Sounds = {Speaker(go, 0.5f, "Bought"), Speaker(go, 0.5f, "Short")};
         store.CarTransMoti = Ref<Transform>(NewObject("Spawn", Vector3(5, 0, 7)).transform());
         for (auto* car : {&store.FlyingCar, &store.Vertalyot, &store.Bugat_trans, &store.Rols_trans,
                           &store.Ferr_trans, &store.Buggy_trans}) {
@@ -96,7 +76,6 @@ protected:
         Prefs::SetInt("player_money", coins);
     }
 
-    testsupport::TempFolder content_{"samcity-store"};
     std::vector<std::string>& sounds = Traced(TraceKind::Audio);
     std::vector<std::string>& writes = Traced(TraceKind::Prefs);
 };

@@ -1,6 +1,6 @@
 // The escape level's controller with and without a task list, and its two class-wide flags across
 // application runs. The level's full course is played by the escape_*.samcity scenarios.
-#include "tests/game/framework/FrameworkTestSupport.h"
+#include "tests/game/GameTestSupport.h"
 
 #include "game/ads/AdsSystem.h"
 #include "game/ads/ShowAdsByTimerService.h"
@@ -10,11 +10,11 @@
 #include "platform/ads/AdsSimulator.h"
 #include "platform/scene/Content.h"
 #include "platform/scene/SceneManager.h"
-#include "tests/support/SceneSupport.h"
-#include "tests/support/TempFolder.h"
 
-namespace frameworktest {
+namespace escapetest {
 namespace {
+
+using namespace gametest;
 
 using Game::Scripts::Gameplay::Other::СheckpointTrigger;
 using Game::Scripts::Gameplay::UI::GameUITask;
@@ -64,26 +64,23 @@ std::string LevelScene(bool withTasks) {
     { "id": "hud", "name": "HUD", "active": false }, { "id": "wall", "name": "Wall" } ] })";
 }
 
-class TriggersTest : public FrameworkTest {
+class TriggersTest : public GameTest {
 protected:
-    TriggersTest() : FrameworkTest(/*inMemoryPrefs=*/true) {}
+    TriggersTest() : GameTest({.inMemoryPrefs = true, .frameTime = kStepTime}) {}
     void BeforeRun() override {
         AdsSimulator::Configure(AdsSettings{});
         AdsSimulator::ResetCounters();
-        content_.Write("build.json", R"({"scenes": ["Tasks", "NoTasks"]})");
-        content_.Write("scenes/Tasks.json", LevelScene(true));
-        content_.Write("scenes/NoTasks.json", LevelScene(false));
-        std::string error;
-        ASSERT_TRUE(Content::Open(content_.path(), error)) << error;
+        content.Write("build.json", R"({"scenes": ["Tasks", "NoTasks"]})");
+        content.Write("scenes/Tasks.json", LevelScene(true));
+        content.Write("scenes/NoTasks.json", LevelScene(false));
+        OpenContent();
     }
-    static GameObject& Object(std::string_view id) { return testsupport::ObjectById(id); }
-    static Triggers& Level() { return testsupport::ComponentById<Triggers>("level"); }
+    static Triggers& Level() { return Get<Triggers>("level"); }
     static int TasksDone() {
         int done = 0;
-        for (const char* id : {"task1", "task2", "task3"}) done += testsupport::ComponentById<GameUITask>(id).IsComplete;
+        for (const char* id : {"task1", "task2", "task3"}) done += Get<GameUITask>(id).IsComplete;
         return done;
     }
-    testsupport::TempFolder content_{"samcity-escape"};
 };
 
 TEST_F(TriggersTest, WithoutATaskListNothingIsTickedAndNoBannerShowsTheRestHappens) {
@@ -93,20 +90,20 @@ TEST_F(TriggersTest, WithoutATaskListNothingIsTickedAndNoBannerShowsTheRestHappe
         Frames(1);
 
         Level().StartPlaying();
-        EXPECT_TRUE(Object("hud").activeSelf());
+        EXPECT_TRUE(Obj("hud").activeSelf());
         EXPECT_EQ(AdsSimulator::bannerShown(), withTasks);
-        EXPECT_EQ(Object("tasks").activeSelf(), withTasks);
+        EXPECT_EQ(Obj("tasks").activeSelf(), withTasks);
 
         Level().window_open();  // no key yet
         Seconds(1.6f);
         EXPECT_EQ(Triggers::Key_tiv.get(), 1);
         Level().Key_func();
-        EXPECT_FALSE(Object("key").activeSelf());
+        EXPECT_FALSE(Obj("key").activeSelf());
         Level().window_open();  // with the key
-        EXPECT_FALSE(Object("wall").activeSelf());
-        auto& final = testsupport::ComponentById<СheckpointTrigger>("finalCheckpoint");
+        EXPECT_FALSE(Obj("wall").activeSelf());
+        auto& final = Get<СheckpointTrigger>("finalCheckpoint");
         final.OnPlayerEnteredTrigger.Raise(final);
-        EXPECT_FALSE(Object("hud").activeSelf());
+        EXPECT_FALSE(Obj("hud").activeSelf());
         EXPECT_FALSE(AdsSimulator::bannerShown());
         EXPECT_TRUE(AdsSystem::Instance.get()->AdsByTimerService()->isPause);
         EXPECT_EQ(TasksDone(), withTasks ? 3 : 0);
@@ -132,4 +129,4 @@ TEST_F(TriggersTest, TheKeyFlagLastsForTheRunAndTheTakenFlagForTheLevel) {
 }
 
 }  // namespace
-}  // namespace frameworktest
+}  // namespace escapetest

@@ -1,33 +1,31 @@
 // The hub's exits with no advert facade in the run (the hub scene loaded directly): the interstitial
 // request is dropped and the next scene loads all the same.
-#include "tests/game/framework/FrameworkTestSupport.h"
+#include "tests/game/GameTestSupport.h"
 
 #include "game/flow/StartAppBackPlugin.h"
 #include "platform/ads/AdsSimulator.h"
 #include "platform/scene/Content.h"
 #include "platform/scene/SceneManager.h"
-#include "tests/support/SceneSupport.h"
-#include "tests/support/TempFolder.h"
 
-namespace frameworktest {
+namespace flowtest {
 namespace {
 
-class HubExitTest : public FrameworkTest {
+using namespace gametest;
+
+class HubExitTest : public GameTest {
 protected:
-    HubExitTest() : FrameworkTest(/*inMemoryPrefs=*/true) {}
+    HubExitTest() : GameTest({.inMemoryPrefs = true, .frameTime = kStepTime}) {}
     void BeforeRun() override {
         AdsSimulator::Configure(AdsSettings{});
         AdsSimulator::ResetCounters();
         const char* empty = R"({ "objects": [] })";
-        content_.Write("build.json", R"({"scenes": ["Hub", "Depi City", "SCI_Home", "Depi BarClub", "Depi Club_SCI"]})");
-        content_.Write("scenes/Hub.json", R"({ "objects": [
+        content.Write("build.json", R"({"scenes": ["Hub", "Depi City", "SCI_Home", "Depi BarClub", "Depi Club_SCI"]})");
+        content.Write("scenes/Hub.json", R"({ "objects": [
             { "id": "exit", "name": "Exit", "components": [ { "type": "StartAppBackPlugin", "tiv": 1 } ] } ] })");
         for (const char* name : {"Depi City", "SCI_Home", "Depi BarClub", "Depi Club_SCI"})
-            content_.Write(std::string("scenes/") + name + ".json", empty);
-        std::string error;
-        ASSERT_TRUE(Content::Open(content_.path(), error)) << error;
+            content.Write(std::string("scenes/") + name + ".json", empty);
+        OpenContent();
     }
-    testsupport::TempFolder content_{"samcity-hub-exit"};
 };
 
 TEST_F(HubExitTest, WithoutAFacadeEveryExitDropsItsRequestAndStillLoads) {
@@ -43,7 +41,7 @@ TEST_F(HubExitTest, WithoutAFacadeEveryExitDropsItsRequestAndStillLoads) {
     int requests = 0;
     for (const Case& c : cases) {
         ASSERT_TRUE(SceneManager::LoadNow("Hub"));
-        (testsupport::ComponentById<StartAppBackPlugin>("exit").*c.exit)();
+        (Get<StartAppBackPlugin>("exit").*c.exit)();
         Frames(1);
         EXPECT_EQ(AdsSimulator::interstitialRequests(), ++requests) << c.scene;
         EXPECT_EQ(SceneManager::GetActiveScene().name(), c.scene);
@@ -53,4 +51,4 @@ TEST_F(HubExitTest, WithoutAFacadeEveryExitDropsItsRequestAndStillLoads) {
 }
 
 }  // namespace
-}  // namespace frameworktest
+}  // namespace flowtest

@@ -1,6 +1,6 @@
 // Localized texts: the table of TextByLanguage against the run's current language, and the
 // initialiser's choice from the device.
-#include "tests/game/framework/FrameworkTestSupport.h"
+#include "tests/game/GameTestSupport.h"
 
 #include "game/flow/LanguageInitializer.h"
 #include "game/flow/TextByLanguage.h"
@@ -8,17 +8,19 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Text.h"
 
-namespace frameworktest {
+namespace flowtest {
 namespace {
+
+using namespace gametest;
 
 using Game::Scripts::LanguageService::LanguageInitializer;
 using Game::Scripts::LanguageService::RegisteredLanguages;
 using Game::Scripts::LanguageService::TextByLang;
 using Game::Scripts::LanguageService::TextByLanguage;
 
-class LanguageTest : public FrameworkTest {
+class LanguageTest : public GameTest {
 protected:
-    LanguageTest() : FrameworkTest(/*inMemoryPrefs=*/true) {}
+    LanguageTest() : GameTest({.inMemoryPrefs = true, .frameTime = kStepTime}) {}
     void AfterRun() override { Device::Apply({}); }
     // A text with a TextByLanguage whose table is `records`, created (and so filled) now.
     static std::string Shown(std::vector<TextByLang> records) {
@@ -70,4 +72,4 @@ TEST_F(LanguageTest, TheFirstMatchingRecordShowsAndNoMatchShowsNothing) {
 }
 
 }  // namespace
-}  // namespace frameworktest
+}  // namespace flowtest

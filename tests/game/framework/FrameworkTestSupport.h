@@ -1,25 +1,16 @@
 #pragma once
-// Shared fixture of the framework tests: a fresh application run with every game type registered,
-// frames of exactly one physics step (Step), and objects built in code (NewObject).
-#include "game/register.h"
-#include "tests/support/EngineTest.h"
-
-#include "platform/core/GameObject.h"
-#include "platform/core/World.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
+// Shared fixture of the framework tests: the game fixture with frames of exactly one physics step
+// (Step), and an in-memory store where a suite asks for one.
+#include "tests/game/GameTestSupport.h"
 
 namespace frameworktest {
 
-using namespace engine;
+using namespace gametest;
 
-class FrameworkTest : public testsupport::EngineTest {
+class FrameworkTest : public GameTest {
 protected:
     explicit FrameworkTest(bool inMemoryPrefs = false)
-        : EngineTest({.registrations = {RegisterGameTypes}, .inMemoryPrefs = inMemoryPrefs, .frameTime = kStepTime}) {}
+        : GameTest({.inMemoryPrefs = inMemoryPrefs, .frameTime = kStepTime}) {}
 };
 
 }  // namespace frameworktest

@@ -76,10 +76,9 @@ protected:
         AdsSimulator::ResetCounters();
         ReviewService::Reset();
         hits.clear();
-        content_.Write("build.json", R"({"scenes": ["Level"]})");
-        content_.Write("scenes/Level.json", LevelScene());
-        std::string error;
-        ASSERT_TRUE(Content::Open(content_.path(), error)) << error;
+        content.Write("build.json", R"({"scenes": ["Level"]})");
+        content.Write("scenes/Level.json", LevelScene());
+        OpenContent();
     }
     void SetUp() override {
         FrameworkTest::SetUp();
@@ -87,17 +86,12 @@ protected:
         Step();
     }
 
-    static GameObject& Object(std::string_view id) { return testsupport::ObjectById(id); }
-    template <class T>
-    static T& Get(std::string_view id) {
-        return testsupport::ComponentById<T>(id);
-    }
-    static GameObject& Sam() { return Object("sam"); }
+    static GameObject& Sam() { return Obj("sam"); }
     static StateCharacterController& Controller() { return Get<StateCharacterController>("sam"); }
     static CanvasGroup& Screen() { return Get<CanvasGroup>("death"); }
     // Sam steps into the volume of `id`, then back out to where he started.
     static void Visit(std::string_view id) {
-        Sam().transform().SetPosition(Object(id).transform().position());
+        Sam().transform().SetPosition(Obj(id).transform().position());
         Step();
         Sam().transform().SetPosition(Vector3(0, 0, -20));
         Step();
@@ -106,8 +100,6 @@ protected:
         const Ref<GameplayPlayerTrigger>& current = Get<СheckpointRespawner>("respawner")._currentCheckPoint;
         return current ? current->gameObject().name : "none";
     }
-
-    testsupport::TempFolder content_{"samcity-player-triggers"};
 };
 
 TEST_F(PlayerTriggersTest, CheckpointsFireOnceUntilReEnabledAndTheLatestOfTheListWins) {
@@ -153,9 +145,9 @@ TEST_F(PlayerTriggersTest, DeathShowsTheScreenOneSecondOfGameTimeLaterFadingInAn
     Time::timeScale = 0.5f;
     Controller().SetState(StateCharacterController::kDeath);
     Seconds(1.98f);  // real time: 0.99 s of game time
-    EXPECT_FALSE(Object("death").activeSelf());
+    EXPECT_FALSE(Obj("death").activeSelf());
     Seconds(0.04f);
-    EXPECT_TRUE(Object("death").activeSelf());
+    EXPECT_TRUE(Obj("death").activeSelf());
     EXPECT_NEAR(Screen().alpha, 0, 0.02f);
     Time::timeScale = 1;
     Seconds(1);  // halfway through the 2 s fade, with the library's default ease (OutQuad)
@@ -174,10 +166,10 @@ TEST_F(PlayerTriggersTest, DeathShowsTheScreenOneSecondOfGameTimeLaterFadingInAn
     EXPECT_FLOAT_EQ(Screen().alpha, 1);
 
     // Any other state is no death.
-    Object("death").SetActive(false);
+    Obj("death").SetActive(false);
     Controller().SetState(StateCharacterController::kIdle);
     Seconds(1.5f);
-    EXPECT_FALSE(Object("death").activeSelf());
+    EXPECT_FALSE(Obj("death").activeSelf());
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
@@ -189,10 +181,10 @@ TEST_F(PlayerTriggersTest, RespawnAtTheCheckpointHidesTheScreenAsksForAnAdvertAn
     Controller().stateChanged.Subscribe(Delegate<void(int)>::FromFunction([&](int s) {
         states.push_back(std::to_string(s) + (Controller().enabled() ? " enabled" : " disabled"));
     }));
-    const Vector3 before = Object("B").transform().position();
+    const Vector3 before = Obj("B").transform().position();
 
     Get<СheckpointRespawner>("respawner").RespawnCharacter();
-    EXPECT_FALSE(Object("death").activeSelf());
+    EXPECT_FALSE(Obj("death").activeSelf());
     EXPECT_EQ(AdsSimulator::interstitialRequests(), 1);  // no facade in this scene: dropped, the respawn goes on
     testsupport::ExpectNear(Sam().transform().position(), before);
     EXPECT_EQ(states, Lines{"0 enabled"});
@@ -227,7 +219,7 @@ TEST_F(PlayerTriggersTest, TheReviewTriggerAsksOnEveryEntryAndTheServiceOnlyTheF
     Step(3);
     EXPECT_EQ(ReviewService::requests(), 1);
     EXPECT_EQ(Prefs::GetInt("ReviewShown"), 1);
-    EXPECT_TRUE(Object("R").activeSelf());
+    EXPECT_TRUE(Obj("R").activeSelf());
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

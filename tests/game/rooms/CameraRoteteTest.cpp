@@ -1,9 +1,7 @@
 // Room interactions: the two-way buttons on one shared toggle, the walking character, sitting down
 // and getting up with the follow camera's offsets, the girl's call button, and the trigger roles.
-#include "game/register.h"
 #include "game/rooms/CameraRotete.h"
-#include "tests/support/EngineTest.h"
-#include "tests/support/Expect.h"
+#include "tests/game/GameTestSupport.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -22,22 +20,18 @@
 namespace roomstest {
 namespace {
 
-using namespace engine;
-
-const Vector3 kAway{-5000, 0, -5000};
+using namespace gametest;
 
 // A room with the sound objects found by name, a character (MyPivot) with its body, capsule and
 // agent, the camera pivot with its follow camera, and one interaction whose volume is at the origin.
-class CameraRoteteTest : public testsupport::EngineTest {
+class CameraRoteteTest : public GameTest {
 protected:
-    CameraRoteteTest()
-        : EngineTest({.registrations = {RegisterGameTypes}, .keep = {TraceKind::Audio}, .frameTime = kStepTime}) {}
+    CameraRoteteTest() : GameTest({.keep = {TraceKind::Audio}, .frameTime = kStepTime}) {}
 
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         for (const char* name : {"OpenDoor", "Par", "NstelTrig", "Triggaxjik", "Triggaxjik1", "DogTrigger"}) {
-            Ref<AudioSource> source = NewObject(name).AddComponent<AudioSource>();
-            source->clip = Clip(name);
+            Ref<AudioSource> source = Speaker(NewObject(name), 5);
             const bool enabledAtStart = std::string(name).rfind("Trigg", 0) != 0 && std::string(name) != "DogTrigger";
             source->SetEnabled(enabledAtStart);
         }
@@ -54,10 +48,7 @@ protected:
         follow = cameraPivot->AddComponent<FollowCamera>();
         sam = &NewObject("Sam");
 
-        volume = &NewObject("Interaction");
-        Ref<BoxCollider> box = volume->AddComponent<BoxCollider>();
-        box->isTrigger = true;
-        box->size = Vector3(4);
+        volume = &Volume("Interaction", Vector3(0), Vector3(4));
         room = volume->AddComponent<CameraRotete>();
         room->state = false;  // the first frame sets it true
         room->MyPivot = character;
@@ -66,34 +57,12 @@ protected:
         room->Mard = sam;
         room->GirlButtonCul = &NewObject("Call Button");
         room->GirlButtonCul->SetActive(false);
-        player = &NewObject("Player Car");
-        player->SetTag("Player");
-        player->transform().SetPosition(kAway);
-        player->AddComponent<BoxCollider>();
+        player = &Body("Player Car", "Player");
         Step();
     }
-    static Ref<AudioClip> Clip(const std::string& name) {
-        auto made = TypeRegistry::Get().Create(TypeRegistry::Get().Of<AudioClip>());
-        auto* clip = static_cast<AudioClip*>(made.get());
-        clip->name = name + " Clip";
-        clip->length = 5;
-        World::Current().KeepAsset(std::move(made));
-        return Ref<AudioClip>(clip);
-    }
     static Ref<AudioSource> Sound(const char* name) { return GameObject::Find(name)->GetComponent<AudioSource>(); }
-    static void StepPhysics() {
-        const float before = Time::fixedTime;
-        for (int i = 0; i < 100 && Time::fixedTime == before; ++i) Step();
-    }
-    void Enter(GameObject& who) {
-        Leave(who);
-        who.transform().SetPosition(volume->transform().position());
-        StepPhysics();
-    }
-    void Leave(GameObject& who) {
-        who.transform().SetPosition(kAway);
-        StepPhysics();
-    }
+    // From far away into the interaction's volume.
+    void Enter(GameObject& who) { GameTest::Enter(who, *volume); }
     static void ExpectPose(const GameObject& go, const Vector3& position, const Vector3& euler) {
         testsupport::ExpectNear(go.transform().position(), position, 1e-3f);
         const Quaternion expected = Euler(euler);

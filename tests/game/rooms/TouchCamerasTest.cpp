@@ -1,7 +1,6 @@
 // Touch zoom and pan of the map camera, the field-of-view pinch and wheel, the touchpad's turn of the
 // free-look camera, and finger drags standing in for the mouse axes.
-#include "game/register.h"
-#include "tests/support/EngineTest.h"
+#include "tests/game/GameTestSupport.h"
 
 #include "game/rooms/CMFreeLookTouchCtrl.h"
 #include "game/rooms/CinemTouch.h"
@@ -17,11 +16,11 @@
 namespace roomstest {
 namespace {
 
-using namespace engine;
+using namespace gametest;
 
-class TouchCamerasTest : public testsupport::EngineTest {
+class TouchCamerasTest : public GameTest {
 protected:
-    TouchCamerasTest() : EngineTest({.registrations = {RegisterGameTypes}}) {}
+    TouchCamerasTest() : GameTest({}) {}
     static void Touch(TouchPhase phase, int finger, float x, float y) { InputFeed::Touch(phase, finger, x, y); }
 };
 

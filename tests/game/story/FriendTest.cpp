@@ -1,13 +1,9 @@
 // The friend route of the escape level, point by point in both languages, its ending and timing;
 // the monster's chase and death; the girl who stops short of her target.
-#include "game/register.h"
 #include "game/story/DianchoWalk.h"
 #include "game/story/Follow_Me.h"
 #include "game/story/Friend_Trigger.h"
-#include "tests/support/EngineTest.h"
-#include "tests/support/Expect.h"
-#include "tests/support/SceneSupport.h"
-#include "tests/support/TempFolder.h"
+#include "tests/game/GameTestSupport.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -28,10 +24,8 @@
 
 namespace {
 
-using namespace engine;
-using testsupport::CountOf;
+using namespace gametest;
 using testsupport::ExpectNear;
-using testsupport::ObjectById;
 
 constexpr const char* kEscapeScene = R"json({
   "objects": [
@@ -49,21 +43,16 @@ constexpr const char* kEscapeScene = R"json({
        "FriendSoundTxt": "@call", "BlackBg": "@blackBg", "tiv": 1}]}
   ]})json";
 
-class FriendTest : public testsupport::EngineTest {
+class FriendTest : public GameTest {
 protected:
-    FriendTest()
-        : EngineTest({.registrations = {RegisterGameTypes},
-                      .inMemoryPrefs = true,
-                      .keep = {TraceKind::Prefs, TraceKind::Scene},
-                      .frameTime = kStepTime}) {}
+    FriendTest() : GameTest({.inMemoryPrefs = true, .keep = {TraceKind::Prefs, TraceKind::Scene}, .frameTime = kStepTime}) {}
 
     void BeforeRun() override {
-        content_.Write("build.json", R"({"scenes": ["City", "Menu", "Escape"]})");
-        content_.Write("scenes/City.json", R"({"objects": []})");
-        content_.Write("scenes/Menu.json", R"({"objects": []})");
-        content_.Write("scenes/Escape.json", kEscapeScene);
-        std::string error;
-        ASSERT_TRUE(Content::Open(content_.path(), error)) << error;
+        content.Write("build.json", R"({"scenes": ["City", "Menu", "Escape"]})");
+        content.Write("scenes/City.json", R"({"objects": []})");
+        content.Write("scenes/Menu.json", R"({"objects": []})");
+        content.Write("scenes/Escape.json", kEscapeScene);
+        OpenContent();
     }
     // The escape level with the language stored as `language`, after its first frame.
     void Open(int language) {
@@ -71,18 +60,17 @@ protected:
         ASSERT_TRUE(SceneManager::LoadNow("Escape"));
         Step();
     }
-    static Friend_Trigger& Route() { return *ObjectById("route").GetComponent<Friend_Trigger>(); }
-    static Vector3 At(const char* id) { return ObjectById(id).transform().position(); }
-    static bool Running() { return ObjectById("friend").GetComponent<Animator>()->GetBool("Run"); }
+    static Friend_Trigger& Route() { return *Obj("route").GetComponent<Friend_Trigger>(); }
+    static Vector3 At(const char* id) { return Obj(id).transform().position(); }
+    static bool Running() { return Obj("friend").GetComponent<Animator>()->GetBool("Run"); }
     // `who` comes into the route's volume where it stands now, then leaves it again.
     static void Reach(const char* who) {
-        ObjectById(who).transform().SetPosition(At("route"));
+        Obj(who).transform().SetPosition(At("route"));
         Step();
-        ObjectById(who).transform().SetPosition(Vector3(0, -100, 0));
+        Obj(who).transform().SetPosition(Vector3(0, -100, 0));
         Step();
     }
 
-    testsupport::TempFolder content_{"samcity-friend"};
     std::vector<std::string>& writes = Traced(TraceKind::Prefs);
     std::vector<std::string>& scenes = Traced(TraceKind::Scene);
 };
@@ -99,7 +87,7 @@ const Point4 kRoute[4] = {
 
 TEST_F(FriendTest, TheRouteLeadsPointByPointToTheEndingAndTheCity) {
     Open(0);
-    ObjectById("route").transform().SetEulerAngles(Vector3(0, 40, 0));
+    Obj("route").transform().SetEulerAngles(Vector3(0, 40, 0));
     for (int step = 1; step <= 4; ++step) {
         SCOPED_TRACE(step);
         Reach("character");
@@ -107,7 +95,7 @@ TEST_F(FriendTest, TheRouteLeadsPointByPointToTheEndingAndTheCity) {
         ExpectNear(At("route"), p.volume);
         EXPECT_TRUE(Running());
         EXPECT_EQ(Route().tiv, step);
-        if (step == 3) ExpectNear(ObjectById("route").transform().eulerAngles(), Vector3(0, 0, 0));
+        if (step == 3) ExpectNear(Obj("route").transform().eulerAngles(), Vector3(0, 0, 0));
         Seconds(1.44f);  // 1.46 s after the entry
         EXPECT_EQ(Route().tiv, step);
         EXPECT_TRUE(Running());
@@ -115,17 +103,17 @@ TEST_F(FriendTest, TheRouteLeadsPointByPointToTheEndingAndTheCity) {
         EXPECT_EQ(Route().tiv, step + 1);
         EXPECT_FALSE(Running());
         ExpectNear(At("friend"), p.friendAt);
-        ExpectNear(ObjectById("friend").transform().eulerAngles(), p.friendFacing, 1e-2f);
+        ExpectNear(Obj("friend").transform().eulerAngles(), p.friendFacing, 1e-2f);
     }
     // The last entry: the fade, then 2.8 s later the ending, 4.9 s after that the first scene.
     Reach("character");
-    EXPECT_EQ(ObjectById("blackBg").GetComponent<Animator>()->state(), "minus BlackBg0");
+    EXPECT_EQ(Obj("blackBg").GetComponent<Animator>()->state(), "minus BlackBg0");
     Seconds(2.74f);
-    EXPECT_FALSE(ObjectById("endTimeline").activeSelf());
+    EXPECT_FALSE(Obj("endTimeline").activeSelf());
     Seconds(0.06f);
-    EXPECT_TRUE(ObjectById("endTimeline").activeSelf());
+    EXPECT_TRUE(Obj("endTimeline").activeSelf());
     ExpectNear(At("character"), {75.72f, 13.625f, -20.638f});
-    ExpectNear(ObjectById("character").transform().eulerAngles(), {0, 163.789f, 0}, 1e-2f);
+    ExpectNear(Obj("character").transform().eulerAngles(), {0, 163.789f, 0}, 1e-2f);
     ExpectNear(At("friend"), {82.878f, 13.3f, -22.318f});
     EXPECT_EQ(Route().scene_number, 1);
     EXPECT_EQ(CountOf(writes, "set int \"sceneTiv\" = 1"), 1u);
@@ -145,12 +133,12 @@ TEST_F(FriendTest, TheCallIsInTheStoredLanguageAndGoesAfterTwoAndAHalfSeconds) {
         SCOPED_TRACE(c.language);
         Open(c.language);
         Reach("character");
-        EXPECT_TRUE(ObjectById("call").activeSelf());
-        EXPECT_EQ(ObjectById("call").GetComponent<Text>()->text(), c.text);
+        EXPECT_TRUE(Obj("call").activeSelf());
+        EXPECT_EQ(Obj("call").GetComponent<Text>()->text(), c.text);
         Seconds(2.44f);
-        EXPECT_TRUE(ObjectById("call").activeSelf());
+        EXPECT_TRUE(Obj("call").activeSelf());
         Seconds(0.06f);
-        EXPECT_FALSE(ObjectById("call").activeSelf());
+        EXPECT_FALSE(Obj("call").activeSelf());
     }
     EXPECT_TRUE(errors.empty());
 }
@@ -201,20 +189,10 @@ TEST_F(FriendTest, TheBoundOperationsResetTheTimeScaleAndLoadTheLevelAgainOrTheM
 }
 
 // The monster and the girl, built in code.
-class FollowerTest : public testsupport::EngineTest {
+class FollowerTest : public GameTest {
 protected:
-    FollowerTest()
-        : EngineTest({.registrations = {RegisterGameTypes}, .keep = {TraceKind::Audio}, .frameTime = kStepTime}) {}
+    FollowerTest() : GameTest({.keep = {TraceKind::Audio}, .frameTime = kStepTime}) {}
 
-    static Ref<AudioSource> Sound(GameObject& on, const std::string& clipName) {
-        auto clip = std::make_unique<AudioClip>();
-        clip->name = clipName;
-        clip->length = 1;
-        Ref<AudioSource> source = on.AddComponent<AudioSource>();
-        source->clip = Ref<AudioClip>(clip.get());
-        World::Current().KeepAsset(std::move(clip));
-        return source;
-    }
     static GameObject& Body(const std::string& name, const std::string& tag, const Vector3& at) {
         GameObject& go = NewObject(name, at);
         go.SetTag(tag);
@@ -237,8 +215,8 @@ TEST_F(FollowerTest, TheMonsterWaitsChasesTheNearPlayerWithSpeedSquaredAndDiesOn
     Follow_Me& chase = *monster.AddComponent<Follow_Me>();
     chase.enemy = monster.AddComponent<NavMeshAgent>();
     chase.enemy->speed = 2;
-    chase.SFX = Sound(monster, "Roar");
-    chase.Monster_Die = Sound(monster, "Die");
+    chase.SFX = Speaker(monster, 1, "Roar");
+    chase.Monster_Die = Speaker(monster, 1, "Die");
     GameObject& player = Body("Player Car", "Player", Vector3(0, 0, 40));
     chase.Player = Ref<Transform>(player.transform());
     GameObject& sam = Body("Sam", "dambul", Vector3(3, 0, 0));  // near, but not the one it waits for

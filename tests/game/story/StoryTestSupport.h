@@ -2,11 +2,8 @@
 // Shared fixture of the story tests: a small city scene file with the story component and every
 // object it names, written to a temporary content folder and loaded in a fresh application run with
 // an in-memory store. Frames are 0.02 s long, so each Step() is exactly one physics step.
-#include "game/register.h"
 #include "game/story/Mission_Script.h"
-#include "tests/support/EngineTest.h"
-#include "tests/support/SceneSupport.h"
-#include "tests/support/TempFolder.h"
+#include "tests/game/GameTestSupport.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -23,7 +20,7 @@
 
 namespace storytest {
 
-using namespace engine;
+using namespace gametest;
 
 // The story target hangs under "Route" at (1000, 10, 1000), so local and world positions differ.
 // Sam is far away; the car is a collider of another tag. Marker 0 tracks the target.
@@ -138,16 +135,15 @@ constexpr const char* kCityScene = R"({
   ]
 })";
 
-class StoryTest : public testsupport::EngineTest {
+class StoryTest : public GameTest {
 protected:
-    StoryTest() : EngineTest({.registrations = {RegisterGameTypes}, .inMemoryPrefs = true, .frameTime = kStepTime}) {}
+    StoryTest() : GameTest({.inMemoryPrefs = true, .frameTime = kStepTime}) {}
 
     void SetUp() override {
-        EngineTest::SetUp();
-        content_.Write("build.json", R"({"scenes": ["City"]})");
-        content_.Write("scenes/City.json", kCityScene);
-        std::string error;
-        ASSERT_TRUE(Content::Open(content_.path(), error)) << error;
+        GameTest::SetUp();
+        content.Write("build.json", R"({"scenes": ["City"]})");
+        content.Write("scenes/City.json", kCityScene);
+        OpenContent();
     }
 
     // Loads the city and runs its first frame (the story resumes in Start).
@@ -156,11 +152,6 @@ protected:
         Step();
     }
 
-    static GameObject& Obj(std::string_view id) { return testsupport::ObjectById(id); }
-    template <class T>
-    static T& Get(std::string_view id) {
-        return testsupport::ComponentById<T>(id);
-    }
     static Mission_Script& story() { return Get<Mission_Script>("story"); }
     static WaypointManager& hud() { return Get<WaypointManager>("hud"); }
     static Vector3 Pos(std::string_view id) { return Obj(id).transform().position(); }
@@ -179,9 +170,6 @@ protected:
     }
     static void Enter(std::string_view id = "sam") { Enter(Obj(id)); }
     static void Leave(std::string_view id = "sam") { Leave(Obj(id)); }
-
-private:
-    testsupport::TempFolder content_{"samcity-story"};
 };
 
 }  // namespace storytest

@@ -1,8 +1,7 @@
 #pragma once
-// Shared fixture of the vehicle tests: a fresh application run with every game type registered,
-// frames of exactly one physics step (Step), key helpers, and objects built in code (NewObject).
-#include "game/register.h"
-#include "tests/support/EngineTest.h"
+// Shared fixture of the vehicle tests: the game fixture with frames of exactly one physics step
+// (Step), the info lines kept, and keys held and released.
+#include "tests/game/GameTestSupport.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -17,12 +16,11 @@
 
 namespace vehicletest {
 
-using namespace engine;
+using namespace gametest;
 
-class VehiclesTest : public testsupport::EngineTest {
+class VehiclesTest : public GameTest {
 protected:
-    VehiclesTest()
-        : EngineTest({.registrations = {RegisterGameTypes}, .keep = {TraceKind::Log}, .frameTime = kStepTime}) {}
+    VehiclesTest() : GameTest({.keep = {TraceKind::Log}, .frameTime = kStepTime}) {}
 
     static void Hold(std::initializer_list<KeyCode> keys) {
         for (KeyCode k : keys) InputFeed::KeyDown(k);

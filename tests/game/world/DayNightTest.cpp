@@ -4,7 +4,6 @@
 
 #include "game/world/LightNightTimer1.h"
 #include "game/world/home_color.h"
-#include "tests/support/TempFolder.h"
 
 #include "platform/prefs/Prefs.h"
 #include "platform/rendering/Light.h"
@@ -19,11 +18,10 @@ class DayNightTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        content_.Write("build.json", R"({"scenes": []})");
-        content_.Write("resources/LightEffectGroup.json",
-                       R"({"name": "LightEffectGroup", "components": [{"type": "Light", "intensity": 3}]})");
-        std::string error;
-        ASSERT_TRUE(Content::Open(content_.path(), error)) << error;
+        content.Write("build.json", R"({"scenes": []})");
+        content.Write("resources/LightEffectGroup.json",
+                      R"({"name": "LightEffectGroup", "components": [{"type": "Light", "intensity": 3}]})");
+        OpenContent();
         sun = Make("Sun").AddComponent<Light>();
         day = NewMaterial("Day Walls");
         night = NewMaterial("Night Walls");
@@ -61,7 +59,6 @@ protected:
         return n;
     }
 
-    testsupport::TempFolder content_{"samcity-daynight"};
     Ref<Light> sun;
     Ref<Material> day, night, glass;
 };
