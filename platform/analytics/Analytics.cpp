@@ -1,6 +1,7 @@
 #include "platform/analytics/Analytics.h"
 
 #include "platform/core/Debug.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/Format.h"
 #include "platform/core/Time.h"
 
@@ -18,7 +19,7 @@ namespace engine {
 // A named namespace, not an anonymous one: the dependency check's coroutine frame holds these types.
 namespace analytics_simulator {
 
-constexpr std::array<std::pair<DependencyStatus, std::string_view>, 8> kStatusNames{{
+constexpr NameTable<DependencyStatus, 8> kStatusNames{{
     {DependencyStatus::Available, "Available"},
     {DependencyStatus::Missing, "Missing"},
     {DependencyStatus::Disabled, "Disabled"},
@@ -147,26 +148,11 @@ std::string Describe(std::string_view name, const std::vector<AnalyticsParameter
 }  // namespace analytics_simulator
 using namespace analytics_simulator;
 
-std::string_view DependencyStatusName(DependencyStatus status) {
-    for (const auto& [s, name] : kStatusNames)
-        if (s == status) return name;
-    return "Unknown";
-}
+std::string_view DependencyStatusName(DependencyStatus status) { return NameOf(kStatusNames, status, "Unknown"); }
 
-std::optional<DependencyStatus> ParseDependencyStatus(std::string_view name) {
-    for (const auto& [s, n] : kStatusNames)
-        if (n == name) return s;
-    return std::nullopt;
-}
+std::optional<DependencyStatus> ParseDependencyStatus(std::string_view name) { return ParseName(kStatusNames, name); }
 
-std::string DependencyStatusNames() {
-    std::string out;
-    for (const auto& [s, name] : kStatusNames) {
-        if (!out.empty()) out += ", ";
-        out += name;
-    }
-    return out;
-}
+std::string DependencyStatusNames() { return NamesOf(kStatusNames); }
 
 void Analytics::Install() { World::Current().AddSystem(System()); }
 

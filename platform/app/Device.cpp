@@ -1,10 +1,10 @@
 #include "platform/app/Device.h"
 
-#include <array>
+#include "platform/core/EnumNames.h"
 
 namespace engine {
 namespace {
-constexpr std::array<std::pair<SystemLanguage, std::string_view>, 28> kNames{{
+constexpr NameTable<SystemLanguage, 28> kNames{{
     {SystemLanguage::Arabic, "Arabic"},         {SystemLanguage::Chinese, "Chinese"},
     {SystemLanguage::Czech, "Czech"},           {SystemLanguage::Danish, "Danish"},
     {SystemLanguage::Dutch, "Dutch"},           {SystemLanguage::English, "English"},
@@ -22,22 +22,10 @@ constexpr std::array<std::pair<SystemLanguage, std::string_view>, 28> kNames{{
 }};
 }  // namespace
 
-std::string_view SystemLanguageName(SystemLanguage language) {
-    for (auto [l, n] : kNames)
-        if (l == language) return n;
-    return "Unknown";
-}
+std::string_view SystemLanguageName(SystemLanguage language) { return NameOf(kNames, language, "Unknown"); }
 
-std::optional<SystemLanguage> ParseSystemLanguage(std::string_view name) {
-    for (auto [l, n] : kNames)
-        if (n == name) return l;
-    return std::nullopt;
-}
+std::optional<SystemLanguage> ParseSystemLanguage(std::string_view name) { return ParseName(kNames, name); }
 
-std::string SystemLanguageNames() {
-    std::string out;
-    for (auto [l, n] : kNames) out += (out.empty() ? "" : ", ") + std::string(n);
-    return out;
-}
+std::string SystemLanguageNames() { return NamesOf(kNames); }
 
 }  // namespace engine

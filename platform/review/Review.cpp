@@ -1,8 +1,8 @@
 #include "platform/review/Review.h"
 
 #include "platform/core/Debug.h"
+#include "platform/core/EnumNames.h"
 
-#include <array>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::pair<ReviewErrorCode, std::string_view>, 7> kCodeNames{{
+constexpr NameTable<ReviewErrorCode, 7> kCodeNames{{
     {ReviewErrorCode::NoError, "NoError"},
     {ReviewErrorCode::NotAvailable, "NotAvailable"},
     {ReviewErrorCode::NetworkError, "NetworkError"},
@@ -70,26 +70,11 @@ ReviewSystem& System() {
 
 }  // namespace
 
-std::string_view ReviewErrorCodeName(ReviewErrorCode code) {
-    for (const auto& [c, name] : kCodeNames)
-        if (c == code) return name;
-    return "InternalError";
-}
+std::string_view ReviewErrorCodeName(ReviewErrorCode code) { return NameOf(kCodeNames, code, "InternalError"); }
 
-std::optional<ReviewErrorCode> ParseReviewErrorCode(std::string_view name) {
-    for (const auto& [c, n] : kCodeNames)
-        if (n == name) return c;
-    return std::nullopt;
-}
+std::optional<ReviewErrorCode> ParseReviewErrorCode(std::string_view name) { return ParseName(kCodeNames, name); }
 
-std::string ReviewErrorCodeNames() {
-    std::string out;
-    for (const auto& [c, name] : kCodeNames) {
-        if (!out.empty()) out += ", ";
-        out += name;
-    }
-    return out;
-}
+std::string ReviewErrorCodeNames() { return NamesOf(kCodeNames); }
 
 void ReviewService::Install() { World::Current().AddSystem(System()); }
 
