@@ -69,8 +69,20 @@ void Transform::Rotate(const Vector3& eulerDegrees, bool inWorldSpace) {
         SetLocalRotation(localRotation_ * q);
 }
 
-Vector3 Transform::TransformPoint(const Vector3& local) const { return Vector3(LocalToWorld() * glm::vec4(local, 1)); }
+// A transform whose chain up to the root is all identity (a grouping object at the origin) maps
+// points to themselves; the matrices, and the inverse above all, are then skipped.
+bool Transform::IdentityChain() const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t->localPosition_ != Vector3(0) || t->localRotation_ != identity || t->localScale_ != Vector3(1)) return false;
+    return true;
+}
+
+Vector3 Transform::TransformPoint(const Vector3& local) const {
+    if (IdentityChain()) return local;
+    return Vector3(LocalToWorld() * glm::vec4(local, 1));
+}
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+    if (IdentityChain()) return world;
     return Vector3(glm::inverse(LocalToWorld()) * glm::vec4(world, 1));
 }
 Vector3 Transform::TransformDirection(const Vector3& local) const { return rotation() * local; }

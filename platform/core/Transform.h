@@ -83,6 +83,7 @@ private:
     friend class GameObject;
     friend class World;
     glm::mat4 LocalToWorld() const;
+    bool IdentityChain() const;
     void Touch();
     void Stamp(uint32_t stamp);
     static inline uint32_t clock_ = 0;

@@ -95,8 +95,10 @@ void Rigidbody::Integrate(float dt) {
         const Vector3 g = useGravity ? Physics::gravity : Vector3(0);
         velocity += (g + linear_.force / m + linear_.acceleration) * dt + linear_.impulse / m + linear_.velocityChange;
         velocity *= std::max(0.f, 1 - drag * dt);
-        angularVelocity += (InverseInertia(angular_.force) + angular_.acceleration) * dt +
-                           InverseInertia(angular_.impulse) + angular_.velocityChange;
+        // Without torque there is nothing to turn (and the inertia need not be worked out).
+        auto turn = [&](const Vector3& torque) { return torque == Vector3(0) ? Vector3(0) : InverseInertia(torque); };
+        angularVelocity += (turn(angular_.force) + angular_.acceleration) * dt + turn(angular_.impulse) +
+                           angular_.velocityChange;
         angularVelocity *= std::max(0.f, 1 - angularDrag * dt);
         for (int i = 0; i < 3; ++i) {
             if (frozen & (static_cast<uint32_t>(RigidbodyConstraints::FreezePositionX) << i)) velocity[i] = 0;

@@ -1,6 +1,6 @@
 #pragma once
 // The fields a collider's shape is made from (isTrigger, centre, size, radius, ...) count every
-// assignment, so the physics world knows when to look at the shapes of the colliders that do not
+// assignment that changes them (a script that writes the same value every frame costs nothing), so the physics world knows when to look at the shapes of the colliders that do not
 // move (ContactSpace) without reading them at every step. They read, compare and convert as the
 // plain value they hold; scenes and the runner set them by the same names and kinds.
 #include "platform/core/Math.h"
@@ -22,8 +22,8 @@ public:
     ShapeField(const ShapeField& other) : value_(other.value_) {}
     ShapeField& operator=(const ShapeField& other) { return *this = other.value_; }
     ShapeField& operator=(T value) {
+        if (!(value == value_)) ++ShapeEdits::count;
         value_ = value;
-        ++ShapeEdits::count;
         return *this;
     }
     operator T() const { return value_; }
@@ -43,8 +43,8 @@ public:
     ShapeVector(const ShapeVector& other) : V(other) {}
     ShapeVector& operator=(const ShapeVector& other) { return *this = static_cast<const V&>(other); }
     ShapeVector& operator=(const V& v) {
+        if (!(v == static_cast<const V&>(*this))) ++ShapeEdits::count;
         V::operator=(v);
-        ++ShapeEdits::count;
         return *this;
     }
     static V* Inner(ShapeVector* f) { return f; }
