@@ -131,9 +131,9 @@ Typed ComponentField(std::string_view address, std::string_view path) {
         const std::string_view spec = rest.substr(6);
         const auto sep = spec.find('.');
         const std::string slot(spec.substr(0, sep));
-        if (sep == std::string_view::npos || slot.empty() || slot.find_first_not_of("0123456789") != std::string::npos)
+        if (sep == std::string_view::npos)
             throw ScriptError("expected " + std::string(path.substr(0, dot)) + ".color.SLOT.PROPERTY, found " + std::string(path));
-        const size_t n = std::stoul(slot);
+        const size_t n = static_cast<size_t>(Count(slot, "a material slot", INT_MAX));
         if (n >= renderer->slotCount())
             throw ScriptError("the renderer has " + std::to_string(renderer->slotCount()) + " material slots, not " + slot);
         Ref<Material> inUse = renderer->MaterialInUse(n);

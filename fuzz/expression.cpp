@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -21,9 +22,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     RegisterGameTypes();
     engine::Prefs::Use(engine::PrefsStore::InMemory());
     std::string error;
-    if (!engine::Content::Open(SAMCITY_CONTENT_DIR, error)) std::abort();
+    if (!engine::Content::Open(SAMCITY_CONTENT_DIR, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        std::abort();
+    }
     engine::Application::BeginRun({});
-    if (!engine::SceneManager::LoadNow("Start_Game")) std::abort();
+    if (!engine::SceneManager::LoadNow("Start_Game")) {
+        std::fprintf(stderr, "the city scene could not be loaded\n");
+        std::abort();
+    }
     // The run ends before the engine's own statics go, as the runner ends it before it exits.
     std::atexit([] { engine::Application::Shutdown(); });
     return 0;

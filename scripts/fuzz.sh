@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs every fuzz target of fuzz/seeds.txt (built by the fuzz preset) for FUZZ_SECONDS each,
-# FUZZ_JOBS targets at a time. Each target's corpus grows in build/fuzz/corpus/<target>, starting
+# Runs every fuzz target of fuzz/seeds.txt (built by the fuzz preset), or those FUZZ_TARGETS names,
+# for FUZZ_SECONDS each, FUZZ_JOBS targets at a time. Each target's corpus grows in build/fuzz/corpus/<target>, starting
 # from its seeds; a crash is written to build/fuzz/crashes/<target>-crash-* and fails the run: keep
 # it under tests/fuzz/<target>/ once fixed, where the test builds replay it.
 set -uo pipefail
@@ -40,6 +40,7 @@ pids=()
 names=()
 while read -r target seeds; do
   target=${target%:}
+  [ -n "${FUZZ_TARGETS:-}" ] && [[ " $FUZZ_TARGETS " != *" $target "* ]] && continue
   mkdir -p "tests/fuzz/$target"
   run_one "$target" $seeds &
   pids+=($!)

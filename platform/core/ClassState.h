@@ -21,6 +21,9 @@ public:
 
 template <class T>
 class ClassState {
+    // Declared before its uses below (clang reads a requires-clause before the rest of the class).
+    static constexpr bool PointsAt = requires(T& t) { t.operator->(); };
+
 public:
     explicit ClassState(T initial) : initial_(initial), value_(std::move(initial)) {
         ClassStateRegistry::Add([this] { value_ = initial_; });
@@ -53,7 +56,6 @@ public:
     }
 
 private:
-    static constexpr bool PointsAt = requires(T& t) { t.operator->(); };
     T initial_;
     T value_;
 };

@@ -17,6 +17,10 @@ using Quaternion = glm::quat;
 
 struct Color {
     float r = 0, g = 0, b = 0, a = 1;
+    // Constructors, so Color(r, g, b, a) reads the same to every compiler (clang 14, which builds the
+    // fuzz targets, has no parenthesised aggregate initialisation).
+    constexpr Color() = default;
+    constexpr Color(float r, float g, float b, float a = 1) : r(r), g(g), b(b), a(a) {}
     friend bool operator==(const Color&, const Color&) = default;
 };
 
