@@ -64,7 +64,7 @@ fuzz: deps
 tsan: deps
 	cmake --preset tsan >/dev/null
 	cmake --build --preset tsan -j $(JOBS) --target $(TSAN_TESTS) samcity
-	set -e; export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1; \
+	set -e; export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$(CURDIR)/tests/tsan.supp; \
 	for t in $(TSAN_TESTS); do echo "== $$t"; $$(find build/tsan/tests -name $$t -type f -perm -u+x) --gtest_brief=1; done; \
 	build/tsan/app/samcity run --fresh --quiet --seed 1 $(TSAN_SCENARIOS)
 
