@@ -13,6 +13,10 @@ ARGS ?=
 PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 2
+# The sanitizers and optimisation of the fuzz build; CI's smoke run builds without sanitizers at -O0
+# (a third of the build time), the test builds replay every kept input under ASan and UBSan anyway.
+FUZZ_SANITIZERS ?= address,undefined
+FUZZ_OPT ?= -O1 -gline-tables-only
 # The suites whose code runs threads: the simulated SDKs, the store's checkpointer, the tasks.
 TSAN_TESTS ?= ads_tests prefs_tests analytics_tests core_tests game_ads_tests game_analytics_tests
 TSAN_SCENARIOS ?= tests/scenarios/timed_ads.samcity tests/scenarios/analytics.samcity
@@ -57,8 +61,8 @@ install: build
 
 fuzz: deps
 	@./scripts/install-deps.sh fuzz
-	cmake --preset fuzz >/dev/null
-	cmake --build --preset fuzz -j $(JOBS)
+	cmake --preset fuzz -DSAMCITY_FUZZ_SANITIZERS="$(FUZZ_SANITIZERS)" -DCMAKE_CXX_FLAGS_RELEASE="$(FUZZ_OPT)" >/dev/null
+	cmake --build --preset fuzz -j $(JOBS) --target fuzz_targets
 	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) ./scripts/fuzz.sh
 
 tsan: deps
