@@ -234,10 +234,13 @@ std::vector<ContactSpace::Overlap>& ContactSpace::FindOverlaps(uint32_t bodiesEp
             if (interesting || (s.flags & kTrigger)) considerInOrder(m.id, s.id);
         });
     });
-    // The order of the sweep along x, whichever structure found the pair: contacts resolve in it.
+    // Contacts resolve in the order of the sweep along x, whichever structure found the pair (the
+    // order of the trigger pairs does not matter: their reports are sorted).
     auto first = [&](const Overlap& o) { return std::min(lowX(o.a), lowX(o.b)); };
     auto second = [&](const Overlap& o) { return std::max(lowX(o.a), lowX(o.b)); };
-    std::sort(overlaps_.begin(), overlaps_.end(), [&](const Overlap& x, const Overlap& y) {
+    const auto contacts = std::partition(overlaps_.begin(), overlaps_.end(),
+                                         [](const Overlap& o) { return o.kind == PairKind::Contact; });
+    std::sort(overlaps_.begin(), contacts, [&](const Overlap& x, const Overlap& y) {
         const auto fx = first(x), fy = first(y);
         return fx != fy ? fx < fy : second(x) < second(y);
     });
