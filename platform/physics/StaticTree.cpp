@@ -78,7 +78,7 @@ void StaticTree::Build(std::vector<Entry> entries) {
     cellEntries_.resize(cellStart_[cells]);
     std::vector<uint32_t> fill(cellStart_.begin(), cellStart_.end() - 1);
     for (uint32_t i = 0; i < entries_.size(); ++i)
-        if (!isBig(entries_[i])) forCells(entries_[i], [&](size_t c) { cellEntries_[fill[c]++] = i; });
+        if (!isBig(entries_[i])) forCells(entries_[i], [&](size_t c) { cellEntries_[fill[c]++] = entries_[i]; });
 }
 
 void StaticTree::Remove(uint32_t id) {

@@ -45,13 +45,16 @@ public:
             std::fill(seen_.begin(), seen_.end(), 0);
             query_ = 1;
         }
-        auto visit = [&](uint32_t i) {
-            const Entry& e = entries_[i];
-            if (seen_[i] == query_ || slot_[e.id] != i || !Meets(e.min, e.max, min, max)) return;
+        // The box test comes first and reads the cell's own copy, so entries that miss cost no look
+        // anywhere else; only a hit is checked against removal and earlier cells of this query.
+        auto visit = [&](const Entry& e) {
+            if (!Meets(e.min, e.max, min, max)) return;
+            const uint32_t i = slot_[e.id];
+            if (i == kNone || seen_[i] == query_) return;
             seen_[i] = query_;
             f(e);
         };
-        for (uint32_t i : big_) visit(i);
+        for (uint32_t i : big_) visit(entries_[i]);
         const int x0 = CellX(min.x), x1 = CellX(max.x), z0 = CellZ(min.z), z1 = CellZ(max.z);
         if (x1 < 0 || z1 < 0 || x0 >= columns_ || z0 >= rows_) return;
         for (int z = std::max(z0, 0); z <= std::min(z1, rows_ - 1); ++z)
@@ -79,11 +82,13 @@ private:
     std::vector<Entry> entries_;
     std::vector<uint32_t> slot_;  // by id: its place in entries_, or kNone
     size_t live_ = 0;
-    // A grid over x and z: each cell lists the entries whose boxes reach into it; entries that would
-    // span too many cells are kept apart (big_) and tested by every query.
+    // A grid over x and z: each cell holds copies of the entries whose boxes reach into it (a query
+    // reads a cell in one run of memory); entries that would span too many cells are kept apart
+    // (big_, by place in entries_) and tested by every query.
     float originX_ = 0, originZ_ = 0, inverseCell_ = 1;
     int columns_ = 0, rows_ = 0;
-    std::vector<uint32_t> cellStart_, cellEntries_, big_;
+    std::vector<uint32_t> cellStart_, big_;
+    std::vector<Entry> cellEntries_;
     mutable std::vector<uint32_t> seen_;  // per entry: the last query that reported it
     mutable uint32_t query_ = 0;
 };
