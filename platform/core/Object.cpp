@@ -12,8 +12,21 @@ namespace {
 std::atomic<int64_t> nextId{1};
 }
 
-Object::Object() : handle_(std::make_shared<ObjectHandle>(ObjectHandle{this})), id_(nextId++) {}
-Object::~Object() { handle_->target = nullptr; }
+Object::Object() : id_(nextId++) {}
+Object::~Object() {
+    if (handle_ && handle_->target) handle_->target = nullptr;
+}
+
+void Object::MakeHandle() const { handle_ = std::make_shared<ObjectHandle>(ObjectHandle{const_cast<Object*>(this)}); }
+
+void Object::Sever() {
+    // An object severed before anything referred to it shares one empty handle.
+    static const auto* const empty = new std::shared_ptr<ObjectHandle>(std::make_shared<ObjectHandle>(ObjectHandle{nullptr}));
+    if (handle_)
+        handle_->target = nullptr;
+    else
+        handle_ = *empty;
+}
 
 std::string ReadableTypeName(const std::type_info& type) { return ReadableTypeName(std::type_index(type)); }
 

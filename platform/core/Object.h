@@ -1,8 +1,9 @@
 #pragma once
 // Object: the base of everything a Ref can point at (game objects, components, assets).
 //
-// Each object owns a small shared handle. A Ref holds the handle, not the object, so the engine can
-// destroy the object at any time and every Ref to it then reads as empty.
+// An object owns a small shared handle, made when the first Ref to it is. A Ref holds the handle, not
+// the object, so the engine can destroy the object at any time and every Ref to it then reads as
+// empty. Objects nothing refers to (most of a scene) carry no handle at all.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,12 +30,19 @@ public:
     // Name used in messages: the object's own name, or the owning object's for a component.
     virtual std::string DisplayName() const = 0;
 
-    const std::shared_ptr<ObjectHandle>& handle() const { return handle_; }
+    const std::shared_ptr<ObjectHandle>& handle() const {
+        if (!handle_) MakeHandle();
+        return handle_;
+    }
 
 private:
     friend class TypeRegistry;
     friend class World;
-    std::shared_ptr<ObjectHandle> handle_;
+    // From now on every Ref to the object reads empty, those made later too.
+    void Sever();
+    bool severed() const { return handle_ && !handle_->target; }
+    void MakeHandle() const;
+    mutable std::shared_ptr<ObjectHandle> handle_;
     int64_t id_;
     const TypeInfo* type_ = nullptr;
 };

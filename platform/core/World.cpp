@@ -319,7 +319,7 @@ void World::UnloadScene(Scene& scene) {
     // one pass, so that each root's leaving costs nothing in the list of the rest.
     for (size_t i = 0; i < scene.roots_.size(); ++i)
         if (GameObject* root = scene.roots_[i]; !root->destroying_) DestroyHierarchy(*root, true);
-    auto gone = [](const GameObject* go) { return go->handle_->target == nullptr; };
+    auto gone = [](const GameObject* go) { return go->severed(); };
     std::erase_if(scene.roots_, gone);
     std::erase_if(scene.objects_, [&](const std::unique_ptr<GameObject>& go) { return gone(go.get()); });
     for (size_t i = 0; i < scene.objects_.size(); ++i) scene.objects_[i]->sceneIndex_ = i;
@@ -587,7 +587,7 @@ void World::DestroyHierarchy(GameObject& root, bool unloading) {
     for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
         GameObject* go = *it;
         Unregister(*go);
-        go->handle_->target = nullptr;
+        go->Sever();
         SetActiveInHierarchy(*go, false);
         if (freedByUnload) continue;
         Scene& scene = *go->scene_;
@@ -607,7 +607,7 @@ void World::DestroyComponent(Component& c) {
     scheduler_->Cancel(c);
     routines_->StopAll(c);
     Untrack(c);
-    c.handle_->target = nullptr;
+    c.Sever();
     auto& list = c.gameObject_->components_;
     std::erase_if(list, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
 }
@@ -618,7 +618,7 @@ void World::Unregister(GameObject& go) {
         c->destroying_ = true;
         scheduler_->Cancel(*c);
         routines_->StopAll(*c);
-        c->handle_->target = nullptr;
+        c->Sever();
         Untrack(*c);
     }
 }
