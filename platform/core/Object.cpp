@@ -20,12 +20,12 @@ Object::~Object() {
 void Object::MakeHandle() const { handle_ = std::make_shared<ObjectHandle>(ObjectHandle{const_cast<Object*>(this)}); }
 
 void Object::Sever() {
-    // An object severed before anything referred to it shares one empty handle.
-    static const auto* const empty = new std::shared_ptr<ObjectHandle>(std::make_shared<ObjectHandle>(ObjectHandle{nullptr}));
+    // One severed before anything referred to it gets an empty handle of its own (tweens and timers
+    // tell their targets apart by handle).
     if (handle_)
         handle_->target = nullptr;
     else
-        handle_ = *empty;
+        handle_ = std::make_shared<ObjectHandle>(ObjectHandle{nullptr});
 }
 
 std::string ReadableTypeName(const std::type_info& type) { return ReadableTypeName(std::type_index(type)); }
