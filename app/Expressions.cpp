@@ -128,9 +128,9 @@ Typed ComponentField(std::string_view address, std::string_view path) {
     // A colour of the material a renderer's slot is drawn with (its own copy once made, else the
     // shared one): Renderer.color.SLOT.PROPERTY.
     if (auto* renderer = dynamic_cast<Renderer*>(&c); renderer && rest.starts_with("color.")) {
-        const std::string_view spec = rest.substr(6);
-        const auto sep = spec.find('.');
-        const std::string slot(spec.substr(0, sep));
+        const std::string_view slotAndProperty = rest.substr(6);
+        const auto sep = slotAndProperty.find('.');
+        const std::string slot(slotAndProperty.substr(0, sep));
         if (sep == std::string_view::npos)
             throw ScriptError("expected " + std::string(path.substr(0, dot)) + ".color.SLOT.PROPERTY, found " + std::string(path));
         const size_t n = static_cast<size_t>(Count(slot, "a material slot", INT_MAX));
@@ -138,7 +138,7 @@ Typed ComponentField(std::string_view address, std::string_view path) {
             throw ScriptError("the renderer has " + std::to_string(renderer->slotCount()) + " material slots, not " + slot);
         Ref<Material> inUse = renderer->MaterialInUse(n);
         if (!inUse) throw ScriptError("material slot " + slot + " is empty");
-        return Typed::Of(inUse->GetColor(Unquote(spec.substr(sep + 1))));
+        return Typed::Of(inUse->GetColor(Unquote(slotAndProperty.substr(sep + 1))));
     }
     // An animator's parameters: Animator.bool.NAME, Animator.float.NAME.
     if (auto* animator = dynamic_cast<Animator*>(&c)) {

@@ -1,5 +1,6 @@
 #include "game/economy/StoreSystem.h"
 
+#include "game/economy/CarOffer.h"
 #include "game/economy/Point.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/prefs/Prefs.h"
@@ -9,13 +10,10 @@ using namespace engine;
 
 namespace {
 
-struct CarEntry {
-    const char* key;  // stored key; present means owned
-    int price;        // coins
-};
-constexpr CarEntry kCars[8] = {
-    {"Car0", 5000},     {"Car1", 7000},     {"Car2", 10000},   {"Car3", 20000},
-    {"Bugat", 1500000}, {"Rols", 1000000},  {"Buggy", 800000}, {"Ferr", 1500000},
+// The store's eight cars in button order; the four expensive ones are the purchase points' offers.
+constexpr caroffer::Offer kCars[8] = {
+    {"Car0", 5000},      {"Car1", 7000},     {"Car2", 10000},     {"Car3", 20000},
+    caroffer::kBugat,    caroffer::kRols,    caroffer::kBuggy,    caroffer::kFerar,
 };
 constexpr int kPurchaseSound = 0;
 constexpr int kShortSound = 1;
@@ -36,7 +34,7 @@ void StoreSystem::ShowOwned() {
 
 // The car key is stored before the balance, as the purchase is recorded step by step.
 void StoreSystem::Buy(int index) {
-    const CarEntry& car = kCars[index];
+    const caroffer::Offer& car = kCars[index];
     if (Point::money < car.price) {
         Sounds.at(kShortSound)->Play();
         return;
