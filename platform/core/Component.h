@@ -113,15 +113,15 @@ private:
     friend void RegisterCoreTypes();
 
     GameObject* gameObject_ = nullptr;
-    bool enabled_ = true;
-    // Lifecycle state, kept by World.
-    bool awoken_ = false;
-    bool started_ = false;
-    bool onEnableDelivered_ = false;  // OnEnable was called and OnDisable not yet
-    bool destroying_ = false;
-    bool objectActive_ = false;  // the object's activeInHierarchy, kept with it by World
+    bool enabled_ = true;  // a byte of its own: reflection reads it by address
+    // Lifecycle state, kept by World, in one byte.
+    bool awoken_ : 1 = false;
+    bool started_ : 1 = false;
+    bool onEnableDelivered_ : 1 = false;  // OnEnable was called and OnDisable not yet
+    bool destroying_ : 1 = false;
+    bool objectActive_ : 1 = false;  // the object's activeInHierarchy, kept with it by World
     uint8_t frameCallbacks_ = FrameCallbacks::kAll;
-    size_t listIndex_ = 0;
+    uint32_t listIndex_ = 0;  // its place in World's list of live components
 };
 
 // A class leaves a callback alone when naming it in the class finds Component's own. A name that is

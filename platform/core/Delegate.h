@@ -58,7 +58,7 @@ private:
         std::memcpy(&m, method, sizeof(m));
         return (static_cast<T*>(target)->*m)(std::forward<A>(args)...);
     }
-    std::shared_ptr<ObjectHandle> target_;
+    HandlePtr target_;
     const void* raw_ = nullptr;  // identity of the target, kept after it is destroyed
     R (*thunk_)(Object*, const char*, A...) = nullptr;
     std::array<char, 16> method_{};

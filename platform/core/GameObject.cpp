@@ -11,7 +11,6 @@ GameObject::GameObject() {
     TypeRegistry::Get().Stamp(*t, typeid(Transform));
     FrameCallbacks::Note(*t);
     t->gameObject_ = this;
-    transform_ = t.get();
     components_.push_back(std::move(t));
 }
 
@@ -45,7 +44,7 @@ Ref<GameObject> GameObject::Create(std::string name) {
 
 std::string GameObject::Path() const {
     std::string path = name;
-    for (const Transform* t = transform_->parent(); t; t = t->parent()) path = t->gameObject().name + "/" + path;
+    for (const Transform* t = transform().parent(); t; t = t->parent()) path = t->gameObject().name + "/" + path;
     return path;
 }
 
@@ -58,10 +57,18 @@ void GameObject::SetActive(bool on) {
 }
 
 void GameObject::SetTag(std::string tag) {
-    if (tag == tag_) return;
-    std::string old = std::move(tag_);
-    tag_ = std::move(tag);
-    if (!template_ && scene_) World::Current().OnTagChanged(*this, old);
+    const uint32_t old = tag_;
+    tag_ = Tags::Intern(tag);
+    if (tag_ != old && !template_ && scene_) World::Current().OnTagChanged(*this, old);
+}
+
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer > 31) {
+        Debug::LogError("SetLayer: " + std::to_string(layer) + " is not a layer (0 to 31); '" + Path() +
+                        "' stays on layer " + std::to_string(layer_));
+        return;
+    }
+    layer_ = static_cast<uint8_t>(layer);
 }
 
 Component& GameObject::AddComponent(std::unique_ptr<Component> component, std::type_index type) {

@@ -3,9 +3,15 @@
 //
 // Activation: SetActive changes activeSelf; an object is active in the hierarchy when it and every
 // ancestor are active. Finding by name or tag sees only objects active in the hierarchy; tags are
-// answered from an index kept by World. See Component.h for the lifecycle rules.
+// answered from an index kept by World.
+//
+// Layout: an object is a few hundred bytes with its Transform and a component, most of a scene's
+// memory, so its fields are packed: the tag is an index into the one table of tag names, the first
+// two components (the Transform and one more) live inside the object, the flags share a byte. See Component.h for the lifecycle rules.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/SmallVector.h"
+#include "platform/core/Tags.h"
 #include "platform/core/Transform.h"
 
 #include <memory>
@@ -19,6 +25,8 @@ class Scene;
 
 class GameObject final : public Object {
 public:
+    using ComponentList = SmallVector<std::unique_ptr<Component>, 2>;
+
     // Creates an active, empty object at the root of the active scene.
     static Ref<GameObject> Create(std::string name = "New Game Object");
 
@@ -27,20 +35,21 @@ public:
     // "Root/Child/Object"
     std::string Path() const;
 
-    Transform& transform() const { return *transform_; }
+    Transform& transform() const { return static_cast<Transform&>(*components_.front()); }
     Scene& scene() const { return *scene_; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool on);
 
-    const std::string& tag() const { return tag_; }
+    const std::string& tag() const { return Tags::Name(tag_); }
     void SetTag(std::string tag);
-    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    bool CompareTag(std::string_view tag) const { return Tags::Name(tag_) == tag; }
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    // Layers are 0 to 31; another number is refused with an error line.
+    void SetLayer(int layer);
 
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
     template <class T>
     Ref<T> GetComponent() const {
         for (auto& c : components_)
@@ -59,7 +68,7 @@ public:
     Ref<T> GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy_) return {};
         if (auto r = GetComponent<T>()) return r;
-        for (Transform* child : transform_->children())
+        for (Transform* child : transform().children())
             if (auto r = child->gameObject().GetComponentInChildren<T>(includeInactive)) return r;
         return {};
     }
@@ -71,7 +80,7 @@ public:
     }
     template <class T>
     Ref<T> GetComponentInParent() const {
-        for (const Transform* t = transform_; t; t = t->parent())
+        for (const Transform* t = &transform(); t; t = t->parent())
             if (auto r = t->gameObject().GetComponent<T>()) return r;
         return {};
     }
@@ -103,21 +112,20 @@ private:
     void CollectInChildren(std::vector<Ref<T>>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto& r : GetComponents<T>()) out.push_back(r);
-        for (Transform* child : transform_->children())
+        for (Transform* child : transform().children())
             child->gameObject().CollectInChildren<T>(out, includeInactive);
     }
 
-    Transform* transform_ = nullptr;
+    ComponentList components_;  // the Transform first
     Scene* scene_ = nullptr;
-    std::vector<std::unique_ptr<Component>> components_;
-    std::string tag_ = "Untagged";
-    int layer_ = 0;
-    bool activeSelf_ = true;
-    bool activeInHierarchy_ = false;  // set by World when the object joins the live world
-    bool template_ = false;           // a template or resource: never live, never found
-    bool destroying_ = false;
-    uint32_t tagSlot_ = 0;  // its place among its tag's members (World's tag index)
-    size_t sceneIndex_ = 0;
+    uint32_t tag_ = Tags::kUntagged;
+    uint32_t tagSlot_ = 0;     // its place among its tag's members (World's tag index)
+    uint32_t sceneIndex_ = 0;  // its place in its scene's list of objects
+    uint8_t layer_ = 0;
+    bool activeSelf_ : 1 = true;
+    bool activeInHierarchy_ : 1 = false;  // set by World when the object joins the live world
+    bool template_ : 1 = false;           // a template or resource: never live, never found
+    bool destroying_ : 1 = false;
 };
 
 template <class T>

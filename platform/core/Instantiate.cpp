@@ -20,20 +20,20 @@ Detached World::Clone(const GameObject& original) {
         dst.tag_ = src.tag_;
         dst.layer_ = src.layer_;
         dst.activeSelf_ = src.activeSelf_;
-        Transform& t = *dst.transform_;
+        Transform& t = dst.transform();
         if (parent) {
-            t.localPosition_ = src.transform_->localPosition_;
-            t.localRotation_ = src.transform_->localRotation_;
-            t.localScale_ = src.transform_->localScale_;
+            t.localPosition_ = src.transform().localPosition_;
+            t.localRotation_ = src.transform().localRotation_;
+            t.localScale_ = src.transform().localScale_;
             t.parent_ = parent;
             parent->children_.push_back(&t);
         } else {
-            t.localPosition_ = src.transform_->position();
-            t.localRotation_ = src.transform_->rotation();
-            t.localScale_ = src.transform_->lossyScale();
+            t.localPosition_ = src.transform().position();
+            t.localRotation_ = src.transform().rotation();
+            t.localScale_ = src.transform().lossyScale();
         }
         map[&src] = &dst;
-        map[src.transform_] = &t;
+        map[&src.transform()] = &t;
         for (size_t i = 1; i < src.components_.size(); ++i) {
             const Component& sc = *src.components_[i];
             if (sc.destroying_) continue;
@@ -46,11 +46,11 @@ Detached World::Clone(const GameObject& original) {
             auto* dc = static_cast<Component*>(made.release());
             dc->gameObject_ = &dst;
             dc->enabled_ = sc.enabled_;
-            dst.components_.emplace_back(dc);
+            dst.components_.push_back(std::unique_ptr<Component>(dc));
             map[&sc] = dc;
             pairs.emplace_back(&sc, dc);
         }
-        for (Transform* child : src.transform_->children_) copy(child->gameObject(), &t);
+        for (Transform* child : src.transform().children_) copy(child->gameObject(), &t);
     };
     copy(original, nullptr);
 

@@ -1,12 +1,16 @@
 #pragma once
 // Object: the base of everything a Ref can point at (game objects, components, assets).
 //
-// An object owns a small shared handle, made when the first Ref to it is. A Ref holds the handle, not
-// the object, so the engine can destroy the object at any time and every Ref to it then reads as
-// empty. Objects nothing refers to (most of a scene) carry no handle at all.
+// References reach an object through a small handle, which the engine clears when it destroys the
+// object: every reference then reads as empty. The handle exists only while something holds it (a
+// Ref, a scheduled call, a tween): an object nothing refers to, most of a scene, carries none, and
+// the first reference made to it makes one. A severed object (destroyed, not yet freed) holds its
+// empty handle itself, so references made to it later read empty too and share that handle.
+//
+// Handles are counted without atomics: references are made, copied and dropped on the main thread.
 #include <cstdint>
-#include <memory>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -14,7 +18,45 @@ class Object;
 class TypeInfo;
 
 struct ObjectHandle {
-    Object* target;
+    Object* target;    // null once the object is destroyed
+    uint32_t holders;  // the HandlePtrs to it, and the severed object's own hold
+};
+
+// A counted pointer to a handle: copies share it, the last one to go frees it.
+class HandlePtr {
+public:
+    HandlePtr() = default;
+    HandlePtr(std::nullptr_t) {}
+    explicit HandlePtr(ObjectHandle* h) : h_(h) {
+        if (h_) ++h_->holders;
+    }
+    HandlePtr(const HandlePtr& o) : HandlePtr(o.h_) {}
+    HandlePtr(HandlePtr&& o) noexcept : h_(std::exchange(o.h_, nullptr)) {}
+    HandlePtr& operator=(const HandlePtr& o) {
+        HandlePtr(o).swap(*this);
+        return *this;
+    }
+    HandlePtr& operator=(HandlePtr&& o) noexcept {
+        HandlePtr(std::move(o)).swap(*this);
+        return *this;
+    }
+    ~HandlePtr() {
+        if (h_) Release(h_);
+    }
+    void reset() { HandlePtr().swap(*this); }
+    void swap(HandlePtr& o) noexcept { std::swap(h_, o.h_); }
+
+    ObjectHandle* get() const { return h_; }
+    ObjectHandle* operator->() const { return h_; }
+    explicit operator bool() const { return h_ != nullptr; }
+    friend bool operator==(const HandlePtr& a, const HandlePtr& b) { return a.h_ == b.h_; }
+    friend bool operator==(const HandlePtr& a, std::nullptr_t) { return !a.h_; }
+
+    // Drops one hold; the last frees the handle (and a live target forgets it).
+    static void Release(ObjectHandle* h);
+
+private:
+    ObjectHandle* h_ = nullptr;
 };
 
 class Object {
@@ -30,19 +72,20 @@ public:
     // Name used in messages: the object's own name, or the owning object's for a component.
     virtual std::string DisplayName() const = 0;
 
-    const std::shared_ptr<ObjectHandle>& handle() const {
+    HandlePtr handle() const {
         if (!handle_) MakeHandle();
-        return handle_;
+        return HandlePtr(handle_);
     }
 
 private:
     friend class TypeRegistry;
     friend class World;
+    friend class HandlePtr;
     // From now on every Ref to the object reads empty, those made later too.
     void Sever();
     bool severed() const { return handle_ && !handle_->target; }
     void MakeHandle() const;
-    mutable std::shared_ptr<ObjectHandle> handle_;
+    mutable ObjectHandle* handle_ = nullptr;
     int64_t id_;
     const TypeInfo* type_ = nullptr;
 };

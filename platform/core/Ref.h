@@ -36,7 +36,7 @@ public:
 protected:
     RefBase() = default;
     explicit RefBase(Object* o) : handle_(o ? o->handle() : nullptr) {}
-    std::shared_ptr<ObjectHandle> handle_;
+    HandlePtr handle_;
 };
 
 template <class T>

@@ -17,6 +17,8 @@
 // Invoke does, so a wait and an Invoke of the same delay end in the same frame. A routine stops when
 // its object is deactivated or its component destroyed (not when the component is disabled); an
 // exception inside it, or inside its WaitUntil predicate, is logged and ends it.
+#include "platform/core/Object.h"
+
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -28,7 +30,6 @@
 namespace engine {
 
 class Component;
-struct ObjectHandle;
 
 struct RoutineWait {
     enum class Kind { None, NextFrame, GameTime, RealTime, Until } kind = Kind::None;
@@ -131,7 +132,7 @@ public:
 private:
     struct Running {
         uint64_t id;
-        std::shared_ptr<ObjectHandle> owner;
+        HandlePtr owner;
         const void* gameObject;
         Routine::Handle root;
         std::coroutine_handle<> resumeAt;

@@ -6,6 +6,8 @@
 // the period. Which operations run and when they are dropped: the lifecycle rules in Component.h.
 // Cancelling also reaches operations that are due in the
 // frame but have not run yet, and a one-shot operation no longer counts as scheduled while it runs.
+#include "platform/core/Object.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,7 +17,6 @@
 namespace engine {
 
 class Component;
-struct ObjectHandle;
 struct OperationInfo;
 
 class Scheduler {
@@ -34,7 +35,7 @@ public:
 
 private:
     struct Entry {
-        std::shared_ptr<ObjectHandle> target;
+        HandlePtr target;
         const OperationInfo* op;
         double due;
         double period;  // 0: once

@@ -9,10 +9,10 @@
 // hierarchy epoch, after which whatever was found by walking up the parents must be found again.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/SmallVector.h"
 
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
@@ -63,7 +63,8 @@ public:
     Transform& root();
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform& GetChild(int index) const;
-    const std::vector<Transform*>& children() const { return children_; }
+    using ChildList = SmallVector<Transform*, 0>;
+    const ChildList& children() const { return children_; }
     // A direct child by name, or a path of names ("Arm/Hand"); inactive children included.
     Transform* Find(std::string_view name) const;
     bool IsChildOf(const Transform& ancestor) const;
@@ -90,12 +91,12 @@ private:
     static inline uint32_t hierarchyEpoch_ = 0;
     static inline void (*watcher_)(Transform&) = nullptr;
     uint32_t changeStamp_ = 0;
-    bool watched_ = false;
     Vector3 localPosition_{0};
     Quaternion localRotation_ = identity;
     Vector3 localScale_{1};
+    bool watched_ = false;
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    ChildList children_;
 };
 
 }  // namespace engine

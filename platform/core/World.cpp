@@ -6,11 +6,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scheduler.h"
+#include "platform/core/Tags.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
@@ -33,6 +35,12 @@ std::string Who(const Object* who) {
         return (c->type() ? c->type()->name : ReadableTypeName(typeid(*c))) + " on '" + c->gameObject().Path() + "'";
     if (auto* go = dynamic_cast<const GameObject*>(who)) return "'" + go->Path() + "'";
     return "'" + who->DisplayName() + "'";
+}
+
+// Room for `extra` more elements, in one allocation if it must grow (or by doubling, if that is more).
+template <class T>
+void MakeRoom(std::vector<T>& list, size_t extra) {
+    if (list.size() + extra > list.capacity()) list.reserve(std::max(list.size() + extra, list.capacity() * 2));
 }
 
 void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
@@ -178,6 +186,7 @@ bool World::StartForFrame(Component& c) {
 template <class F>
 void World::ForEachReady(int slot, const char* callback, F&& call) {
     constexpr uint32_t kEnd = UINT32_MAX;
+    constexpr size_t kAhead = 8;
     const CallbackList& list = withCallback_[slot];
     size_t a = 0, b = 0;
     for (;;) {
@@ -187,6 +196,7 @@ void World::ForEachReady(int slot, const char* callback, F&& call) {
             Component* const* who = list.who.data();
             const size_t n = list.who.size();
             while (a < n) {
+                if (a + kAhead < n) __builtin_prefetch(who[a + kAhead]);
                 Component* c = who[a++];
                 if (c && ReadyForFrame(*c)) Guard(c, callback, [&] { call(*c); });
                 if (listsChanged_ != seen) break;
@@ -341,12 +351,29 @@ void World::UnloadScene(Scene& scene) {
 // ---- objects joining and leaving ----------------------------------------------------------------
 
 void World::Attach(Detached&& detached, Scene& scene) {
+    // The objects arrive together (a whole scene file, say): the lists they join grow once, to fit.
+    size_t roots = 0, components = 0, withCallback[kFrameCallbackSlots] = {};
+    for (auto& o : detached.objects) {
+        roots += !o->transform().parent_;
+        components += o->components_.size();
+        for (auto& c : o->components_)
+            for (int slot = 0; slot < kFrameCallbackSlots; ++slot) withCallback[slot] += (c->frameCallbacks_ >> slot) & 1;
+    }
+    MakeRoom(scene.objects_, detached.objects.size());
+    MakeRoom(scene.roots_, roots);
+    MakeRoom(components_, components);
+    MakeRoom(unstarted_, components);
+    for (int slot = 0; slot < kFrameCallbackSlots; ++slot) {
+        MakeRoom(withCallback_[slot].who, withCallback[slot]);
+        MakeRoom(withCallback_[slot].at, withCallback[slot]);
+    }
+
     std::unordered_set<const GameObject*> inSet;
     for (auto& o : detached.objects) inSet.insert(o.get());
     std::vector<GameObject*> tops;
     for (auto& o : detached.objects) {
         GameObject* go = o.get();
-        Transform* parent = go->transform_->parent_;
+        Transform* parent = go->transform().parent_;
         if (!parent) {
             scene.roots_.push_back(go);
             tops.push_back(go);
@@ -358,9 +385,9 @@ void World::Attach(Detached&& detached, Scene& scene) {
         scene.objects_.push_back(std::move(o));
         Register(*go);
     }
-    detached.objects.clear();
+    std::vector<std::unique_ptr<GameObject>>().swap(detached.objects);  // emptied and freed
     for (GameObject* top : tops) {
-        Transform* parent = top->transform_->parent_;
+        Transform* parent = top->transform().parent_;
         RefreshActive(*top, parent ? parent->gameObject().activeInHierarchy_ : true);
     }
 }
@@ -392,7 +419,7 @@ void World::TagBucket::Leave(GameObject& go) {
 }
 
 void World::Register(GameObject& go) {
-    tagIndex_[go.tag_].Join(go);
+    Bucket(go.tag_).Join(go);
     for (auto& c : go.components_) Track(*c);
 }
 
@@ -410,7 +437,7 @@ void World::SetActiveInHierarchy(GameObject& go, bool on) {
 }
 
 void World::TagStale(const GameObject& go) {
-    if (auto it = tagIndex_.find(go.tag_); it != tagIndex_.end()) it->second.stale = true;
+    if (go.tag_ < tagIndex_.size()) tagIndex_[go.tag_].stale = true;
 }
 
 void World::DeliverOnEnable(Component& c) {
@@ -449,13 +476,13 @@ void World::RefreshActive(GameObject& go, bool parentActive) {
         routines_->StopAllOn(&go);
         for (size_t i = 0; i < go.components_.size() && !go.activeInHierarchy_; ++i) DeliverOnDisable(*go.components_[i]);
     }
-    const std::vector<Transform*> children = go.transform_->children_;
+    const std::vector<Transform*> children(go.transform().children_.begin(), go.transform().children_.end());
     for (Transform* child : children)
-        if (child->parent_ == go.transform_) RefreshActive(child->gameObject(), go.activeInHierarchy_);
+        if (child->parent_ == &go.transform()) RefreshActive(child->gameObject(), go.activeInHierarchy_);
 }
 
 void World::OnActiveChanged(GameObject& go) {
-    Transform* parent = go.transform_->parent_;
+    Transform* parent = go.transform().parent_;
     RefreshActive(go, parent ? parent->gameObject().activeInHierarchy_ : true);
 }
 
@@ -468,14 +495,24 @@ void World::OnEnabledChanged(Component& c) {
         DeliverOnDisable(c);
 }
 
-void World::OnTagChanged(GameObject& go, const std::string& oldTag) {
-    tagIndex_[oldTag].Leave(go);
-    tagIndex_[go.tag_].Join(go);
+void World::OnTagChanged(GameObject& go, uint32_t oldTag) {
+    Bucket(oldTag).Leave(go);
+    Bucket(go.tag_).Join(go);
+}
+
+World::TagBucket& World::Bucket(uint32_t tag) {
+    if (tag >= tagIndex_.size()) tagIndex_.resize(tag + 1);
+    return tagIndex_[tag];
+}
+
+World::TagBucket* World::FindBucket(std::string_view tag) const {
+    const std::optional<uint32_t> index = Tags::Find(tag);
+    return index && *index < tagIndex_.size() ? &tagIndex_[*index] : nullptr;
 }
 
 void World::OnParentChanged(GameObject& go, Transform* oldParent) {
     if (!go.scene_ || go.template_) return;
-    Transform* parent = go.transform_->parent_;
+    Transform* parent = go.transform().parent_;
     if (!oldParent) std::erase(go.scene_->roots_, &go);
     if (!parent) {
         go.scene_->roots_.push_back(&go);
@@ -501,7 +538,7 @@ void World::TransferOwnership(GameObject& go, Scene& to) {
 }
 
 void World::MoveToScene(GameObject& root, Scene& scene) {
-    if (root.scene_ == &scene || root.transform_->parent_) return;
+    if (root.scene_ == &scene || root.transform().parent_) return;
     std::erase(root.scene_->roots_, &root);
     scene.roots_.push_back(&root);
     std::vector<GameObject*> subtree;
@@ -582,7 +619,7 @@ void World::DestroyHierarchy(GameObject& root, bool unloading) {
 
     // Leaving a scene being unloaded, the objects stay listed (their handles read empty) until the
     // unload frees them all.
-    const bool freedByUnload = unloading && !root.transform_->parent_;
+    const bool freedByUnload = unloading && !root.transform().parent_;
     if (!freedByUnload) RemoveFromParentOrRoots(root);
     for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
         GameObject* go = *it;
@@ -609,11 +646,11 @@ void World::DestroyComponent(Component& c) {
     Untrack(c);
     c.Sever();
     auto& list = c.gameObject_->components_;
-    std::erase_if(list, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+    list.erase(std::find_if(list.begin(), list.end(), [&](const std::unique_ptr<Component>& p) { return p.get() == &c; }));
 }
 
 void World::Unregister(GameObject& go) {
-    if (auto it = tagIndex_.find(go.tag_); it != tagIndex_.end()) it->second.Leave(go);
+    if (go.tag_ < tagIndex_.size()) tagIndex_[go.tag_].Leave(go);
     for (auto& c : go.components_) {
         c->destroying_ = true;
         scheduler_->Cancel(*c);
@@ -624,9 +661,9 @@ void World::Unregister(GameObject& go) {
 }
 
 void World::RemoveFromParentOrRoots(GameObject& go) {
-    if (Transform* parent = go.transform_->parent_) {
-        std::erase(parent->children_, go.transform_);
-        go.transform_->parent_ = nullptr;
+    if (Transform* parent = go.transform().parent_) {
+        parent->children_.erase(std::find(parent->children_.begin(), parent->children_.end(), &go.transform()));
+        go.transform().parent_ = nullptr;
     } else {
         std::erase(go.scene_->roots_, &go);
     }
@@ -639,7 +676,7 @@ GameObject* World::FindIn(const std::vector<GameObject*>& roots, std::string_vie
         if (!go->activeInHierarchy_ || go->destroying_) continue;
         if (go->name == name) return go;
         std::vector<GameObject*> kids;
-        for (Transform* t : go->transform_->children_) kids.push_back(&t->gameObject());
+        for (Transform* t : go->transform().children_) kids.push_back(&t->gameObject());
         if (GameObject* found = FindIn(kids, name)) return found;
     }
     return nullptr;
@@ -655,7 +692,7 @@ GameObject* World::Find(std::string_view nameOrPath) const {
         const std::string_view first = nameOrPath.substr(0, slash);
         for (GameObject* root : scene->roots_) {
             if (root->name != first || !root->activeInHierarchy_) continue;
-            if (Transform* t = root->transform_->Find(nameOrPath.substr(slash + 1));
+            if (Transform* t = root->transform().Find(nameOrPath.substr(slash + 1));
                 t && t->gameObject().activeInHierarchy_)
                 return &t->gameObject();
         }
@@ -664,26 +701,26 @@ GameObject* World::Find(std::string_view nameOrPath) const {
 }
 
 GameObject* World::FindWithTag(std::string_view tag) const {
-    auto it = tagIndex_.find(tag);
-    if (it == tagIndex_.end()) return nullptr;
-    for (GameObject* go : it->second.members)
+    const TagBucket* bucket = FindBucket(tag);
+    if (!bucket) return nullptr;
+    for (GameObject* go : bucket->members)
         if (go && go->activeInHierarchy_ && !go->destroying_) return go;
     return nullptr;
 }
 
 std::vector<GameObject*> World::FindAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    auto it = tagIndex_.find(tag);
-    if (it == tagIndex_.end()) return out;
-    for (GameObject* go : it->second.members)
+    const TagBucket* found = FindBucket(tag);
+    if (!found) return out;
+    for (GameObject* go : found->members)
         if (go && go->activeInHierarchy_ && !go->destroying_) out.push_back(go);
     return out;
 }
 
 std::vector<Ref<GameObject>> World::FindAllRefsWithTag(std::string_view tag) const {
-    auto it = tagIndex_.find(tag);
-    if (it == tagIndex_.end()) return {};
-    TagBucket& bucket = it->second;
+    TagBucket* found = FindBucket(tag);
+    if (!found) return {};
+    TagBucket& bucket = *found;
     if (bucket.stale) {
         bucket.found.clear();
         for (GameObject* go : bucket.members)

@@ -155,7 +155,7 @@ private:
     void OnActiveChanged(GameObject& go);
     void OnEnabledChanged(Component& c);
     void OnComponentAdded(Component& c);
-    void OnTagChanged(GameObject& go, const std::string& oldTag);
+    void OnTagChanged(GameObject& go, uint32_t oldTag);
     void OnParentChanged(GameObject& go, Transform* oldParent);
     // The transcript line of a time-scale change, naming the callback running now (none: the engine).
     void TimeScaleChanged();
@@ -213,9 +213,9 @@ private:
     std::vector<uint32_t> unstarted_;
     uint64_t listsChanged_ = 0;  // counts every change to the lists above but a removal
     uint64_t membershipVersion_ = 0;
-    // Per tag, the objects of the live world that have it, and the answer of FindAllRefsWithTag (the
-    // active ones among them), kept until one of them is added, removed, activated, deactivated or
-    // starts being destroyed. Looked up by string_view, without making a string.
+    // Per tag (by its index in Tags), the objects of the live world that have it, and the answer of
+    // FindAllRefsWithTag (the active ones among them), kept until one of them is added, removed,
+    // activated, deactivated or starts being destroyed.
     // A member that leaves reads null until a fair share of them has, then the list closes up.
     struct TagBucket {
         std::vector<GameObject*> members;
@@ -225,15 +225,13 @@ private:
         void Join(GameObject& go);
         void Leave(GameObject& go);
     };
-    struct TagHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view tag) const noexcept { return std::hash<std::string_view>{}(tag); }
-    };
     void TagStale(const GameObject& go);
-    mutable std::unordered_map<std::string, TagBucket, TagHash, std::equal_to<>> tagIndex_;
-    std::vector<std::shared_ptr<ObjectHandle>> pendingDestroys_;
+    TagBucket& Bucket(uint32_t tag);                  // made if new
+    TagBucket* FindBucket(std::string_view tag) const;  // null: no live object ever had it
+    mutable std::vector<TagBucket> tagIndex_;
+    std::vector<HandlePtr> pendingDestroys_;
     struct TimedDestroy {
-        std::shared_ptr<ObjectHandle> target;
+        HandlePtr target;
         double due;
     };
     std::vector<TimedDestroy> timedDestroys_;

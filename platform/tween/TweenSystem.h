@@ -30,13 +30,13 @@ public:
 
     struct Callback {
         std::function<void()> call;
-        std::shared_ptr<ObjectHandle> owner;  // the call is skipped once the owner is gone
+        HandlePtr owner;  // the call is skipped once the owner is gone
         bool owned = false;
     };
     struct Record {
         uint64_t id = 0;
         std::unique_ptr<TweenDriver> driver;
-        std::shared_ptr<ObjectHandle> target;  // null: no target
+        HandlePtr target;  // null: no target
         double duration = 0;
         double delay = 0;
         int loops = 1;  // negative: for ever

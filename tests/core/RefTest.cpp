@@ -36,6 +36,28 @@ TEST_F(RefTest, ReadsEmptyFromTheEndOfTheFrameThatDestroysItsTarget) {
     EXPECT_TRUE(errors.empty());
 }
 
+// An object's handle lives as long as the references to it: one made after every earlier one went
+// away, and the copies of it, read empty once the object is destroyed, and outlive it safely.
+TEST_F(RefTest, ReferencesMadeAgainAfterAllWentAwayStillReadEmptyOnDestroy) {
+    Ref<GameObject> go = GameObject::Create("O");
+    go->AddComponent<Recorder>();  // its Ref dropped at once
+    Ref<Recorder> again = go->GetComponent<Recorder>();
+    again.Reset();
+    again = go->GetComponent<Recorder>();
+    std::vector<Ref<Recorder>> copies(100, again);
+    Ref<Component> widened = again;
+    Destroy(go);
+    Frames(1);
+    EXPECT_FALSE(again);
+    EXPECT_FALSE(widened);
+    for (const Ref<Recorder>& copy : copies) EXPECT_FALSE(copy);
+    copies.clear();
+    Ref<Recorder> last = again;
+    again.Reset();
+    EXPECT_FALSE(last);
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(RefTest, EqualityAndCasts) {
     Ref<GameObject> a = GameObject::Create("A");
     Ref<GameObject> b = GameObject::Create("B");
