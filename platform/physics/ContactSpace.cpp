@@ -15,6 +15,18 @@ constexpr uint8_t kSettleSteps = 8;
 // and the tree is built again when more of its entries have left than stay: building it costs
 // n log n, so spread over the colliders that made it necessary, each costs log n.
 constexpr size_t kBatchDivisor = 8;
+// How far a moving collider's box is grown for the statics it may meet: it asks the tree again only
+// after it moved this far (a car at 15 m/s, every few steps).
+constexpr float kNearbyMargin = 1.f;
+
+bool Meets(const Vector3& aMin, const Vector3& aMax, const Vector3& bMin, const Vector3& bMax) {
+    return aMin.x <= bMax.x && bMin.x <= aMax.x && aMin.y <= bMax.y && bMin.y <= aMax.y && aMin.z <= bMax.z &&
+           bMin.z <= aMax.z;
+}
+bool Within(const Vector3& min, const Vector3& max, const Vector3& outerMin, const Vector3& outerMax) {
+    return min.x >= outerMin.x && min.y >= outerMin.y && min.z >= outerMin.z && max.x <= outerMax.x &&
+           max.y <= outerMax.y && max.z <= outerMax.z;
+}
 }
 
 uint64_t ContactSpace::Key(const ColliderBase& a, const ColliderBase& b) {
@@ -37,6 +49,7 @@ void ContactSpace::Add(ColliderBase& c) {
     proxies_[id] = Proxy();
     proxies_[id].collider = &c;
     c.proxy_ = id;
+    Touch(id);
 }
 
 void ContactSpace::Remove(ColliderBase& c) {
@@ -44,7 +57,7 @@ void ContactSpace::Remove(ColliderBase& c) {
     if (proxies_[c.proxy_].state == Proxy::State::Static)
         tree_.Remove(c.proxy_);
     else if (proxies_[c.proxy_].state == Proxy::State::Moving)
-        broadphase_.Remove(c.proxy_);
+        SetMoving(c.proxy_, false);
     proxies_[c.proxy_] = Proxy{};
     pendingFree_.push_back(c.proxy_);
     c.proxy_ = ColliderBase::kNoProxy;
@@ -58,7 +71,7 @@ void ContactSpace::Destroyed(ColliderBase& c) {
         Forget(c);
         return;
     }
-    for (auto& [key, t] : tracked_) {
+    for (Tracked& t : tracked_) {
         if (t.a == &c) t.a = standIn;
         if (t.b == &c) t.b = standIn;
     }
@@ -69,23 +82,24 @@ void ContactSpace::Destroyed(ColliderBase& c) {
 void ContactSpace::Forget(ColliderBase& c) {
     Remove(c);
     if (c.trackedPairs_ == 0) return;
-    for (auto it = tracked_.begin(); it != tracked_.end();) {
-        if (it->second.a == &c || it->second.b == &c) {
-            Untrack(it->second);
-            it = tracked_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::erase_if(tracked_, [&](Tracked& t) {
+        if (t.a != &c && t.b != &c) return false;
+        Untrack(t);
+        return true;
+    });
 }
 
 void ContactSpace::Clear() {
     for (Proxy& p : proxies_)
         if (p.collider) p.collider->proxy_ = ColliderBase::kNoProxy;
-    for (auto& [key, t] : tracked_) t.a->trackedPairs_ = t.b->trackedPairs_ = 0;
+    for (Tracked& t : tracked_) t.a->trackedPairs_ = t.b->trackedPairs_ = 0;
     proxies_.clear();
     freeIds_.clear();
     pendingFree_.clear();
+    touched_.clear();
+    moving_.clear();
+    near_.clear();
+    nearNext_.clear();
     broadphase_ = SweepAndPrune();
     tree_.Clear();
     settled_.clear();
@@ -146,7 +160,7 @@ void ContactSpace::Refresh(uint32_t id, bool rebind) {
     if (p.state == Proxy::State::New) {
         // A new collider without a body counts as still: it joins the tree with the next batch.
         p.state = Proxy::State::Moving;
-        broadphase_.Insert(id);
+        SetMoving(id, true);
         p.still = kSettleSteps;
         if (!p.body) settled_.push_back(id);
         return;
@@ -158,12 +172,22 @@ void ContactSpace::Refresh(uint32_t id, bool rebind) {
     }
 }
 
+void ContactSpace::SetMoving(uint32_t id, bool on) {
+    if (on) {
+        broadphase_.Insert(id);
+    } else {
+        broadphase_.Remove(id);
+    }
+    if (moving_.size() <= id) moving_.resize(id + 1, 0);
+    moving_[id] = on;
+}
+
 void ContactSpace::Wake(uint32_t id) {
     tree_.Remove(id);
     Proxy& p = proxies_[id];
     p.state = Proxy::State::Moving;
     p.still = 0;
-    broadphase_.Insert(id);
+    SetMoving(id, true);
 }
 
 // Builds the tree again from its members and the settled moving colliders, and finds the pairs
@@ -175,7 +199,7 @@ void ContactSpace::RebuildStatics() {
     for (uint32_t id : settled_) {
         Proxy& p = proxies_[id];
         if (!p.collider || p.state != Proxy::State::Moving || p.body || p.still < kSettleSteps) continue;
-        broadphase_.Remove(id);
+        SetMoving(id, false);
         p.state = Proxy::State::Static;
         p.moved = false;
         p.collider->transform().Watch();
@@ -193,6 +217,56 @@ void ContactSpace::RebuildStatics() {
     });
 }
 
+// Every collider after bodies, parents or shape fields changed (`everything`); otherwise the moving
+// ones, the new ones and the static ones that moved, so a static collider that did not costs nothing.
+void ContactSpace::RefreshAll(bool rebind, bool everything) {
+    if (everything) {
+        for (uint32_t id = 0; id < proxies_.size(); ++id) {
+            proxies_[id].queued = false;
+            if (proxies_[id].collider) Refresh(id, rebind);
+        }
+        touched_.clear();
+        return;
+    }
+    // In the order of ids, which is about the order the colliders sit in memory.
+    for (uint32_t id = 0; id < moving_.size(); ++id)
+        if (moving_[id]) Refresh(id, false);
+    for (size_t i = 0; i < touched_.size(); ++i) {  // Refresh may not add to it, but keep to indices
+        const uint32_t id = touched_[i];
+        Proxy& p = proxies_[id];
+        if (!p.queued) continue;
+        p.queued = false;
+        if (p.collider && p.state != Proxy::State::Moving) Refresh(id, false);
+    }
+    touched_.clear();
+}
+
+// f(moving id, static entry) for each static entry whose box meets a moving collider's.
+template <class F>
+void ContactSpace::ForEachStaticNear(F&& f) {
+    nearNext_.clear();
+    for (uint32_t id = 0; id < moving_.size(); ++id) {
+        if (!moving_[id]) continue;
+        Proxy& p = proxies_[id];
+        const uint32_t at = static_cast<uint32_t>(nearNext_.size());
+        if (p.nearBuild == tree_.build() && Within(p.boxMin, p.boxMax, p.nearMin, p.nearMax)) {
+            nearNext_.insert(nearNext_.end(), near_.begin() + p.nearAt, near_.begin() + p.nearAt + p.nearCount);
+        } else {
+            p.nearMin = p.boxMin - Vector3(kNearbyMargin);
+            p.nearMax = p.boxMax + Vector3(kNearbyMargin);
+            p.nearBuild = tree_.build();
+            tree_.Query(p.nearMin, p.nearMax, [&](const StaticTree::Entry& s) { nearNext_.push_back(s); });
+        }
+        p.nearAt = at;
+        p.nearCount = static_cast<uint32_t>(nearNext_.size()) - at;
+        for (uint32_t k = at; k < at + p.nearCount; ++k) {
+            const StaticTree::Entry& s = nearNext_[k];
+            if (Meets(s.min, s.max, p.boxMin, p.boxMax) && tree_.Contains(s.id)) f(id, s);
+        }
+    }
+    std::swap(near_, nearNext_);
+}
+
 std::vector<ContactSpace::Overlap>& ContactSpace::FindOverlaps(uint32_t bodiesEpoch) {
     const uint32_t epoch = bodiesEpoch + Transform::hierarchyEpoch();
     const bool rebind = epoch != epoch_;
@@ -201,11 +275,7 @@ std::vector<ContactSpace::Overlap>& ContactSpace::FindOverlaps(uint32_t bodiesEp
     // collider's shape fields were assigned since the last step; otherwise the step never touches it.
     const bool edited = ShapeEdits::count != shapeEdits_;
     shapeEdits_ = ShapeEdits::count;
-    for (uint32_t id = 0; id < proxies_.size(); ++id) {
-        const Proxy& p = proxies_[id];
-        if (!p.collider || (p.state == Proxy::State::Static && !p.moved && !rebind && !edited)) continue;
-        Refresh(id, rebind);
-    }
+    RefreshAll(rebind, rebind || edited);
     if ((!settled_.empty() && settled_.size() >= tree_.size() / kBatchDivisor) || tree_.tombstones() > tree_.size())
         RebuildStatics();
 
@@ -228,22 +298,27 @@ std::vector<ContactSpace::Overlap>& ContactSpace::FindOverlaps(uint32_t bodiesEp
         if (tree_.Contains(t) && tree_.Contains(o)) considerInOrder(t, o);
     broadphase_.ForEachOverlap(kTrigger | kDynamic,
                                [&](const SweepAndPrune::Entry& a, const SweepAndPrune::Entry& b) { Consider(a.id, b.id); });
-    broadphase_.ForEach([&](const SweepAndPrune::Entry& m) {
-        const bool interesting = (m.flags & (kTrigger | kDynamic)) != 0;
-        tree_.Query(m.min, m.max, [&](const StaticTree::Entry& s) {
-            if (interesting || (s.flags & kTrigger)) considerInOrder(m.id, s.id);
-        });
+    ForEachStaticNear([&](uint32_t m, const StaticTree::Entry& s) {
+        if ((proxies_[m].flags & (kTrigger | kDynamic)) || (s.flags & kTrigger)) considerInOrder(m, s.id);
     });
     // Contacts resolve in the order of the sweep along x, whichever structure found the pair (the
     // order of the trigger pairs does not matter: their reports are sorted).
-    auto first = [&](const Overlap& o) { return std::min(lowX(o.a), lowX(o.b)); };
-    auto second = [&](const Overlap& o) { return std::max(lowX(o.a), lowX(o.b)); };
     const auto contacts = std::partition(overlaps_.begin(), overlaps_.end(),
                                          [](const Overlap& o) { return o.kind == PairKind::Contact; });
-    std::sort(overlaps_.begin(), contacts, [&](const Overlap& x, const Overlap& y) {
-        const auto fx = first(x), fy = first(y);
-        return fx != fy ? fx < fy : second(x) < second(y);
+    struct Ordered {
+        std::pair<float, uint32_t> first, second;
+        Overlap overlap;
+    };
+    std::vector<Ordered> ordered;
+    ordered.reserve(static_cast<size_t>(contacts - overlaps_.begin()));
+    for (auto it = overlaps_.begin(); it != contacts; ++it) {
+        const auto a = lowX(it->a), b = lowX(it->b);
+        ordered.push_back({std::min(a, b), std::max(a, b), *it});
+    }
+    std::sort(ordered.begin(), ordered.end(), [](const Ordered& x, const Ordered& y) {
+        return x.first != y.first ? x.first < y.first : x.second < y.second;
     });
+    for (size_t i = 0; i < ordered.size(); ++i) overlaps_[i] = ordered[i].overlap;
     return overlaps_;
 }
 
@@ -268,8 +343,8 @@ void ContactSpace::Consider(uint32_t ia, uint32_t ib) {
     const PairKind kind = trigger ? PairKind::Trigger : PairKind::Contact;
     if (kind == PairKind::Contact) {
         // A contact that was already touching continues while the boxes stay within the skin.
-        auto it = tracked_.find(Key(ca, cb));
-        const bool touching = it != tracked_.end() && it->second.kind == PairKind::Contact;
+        const Tracked* t = FindTracked(Key(ca, cb));
+        const bool touching = t && t->kind == PairKind::Contact;
         if (!touching && !Overlaps(ca.cached_, cb.cached_)) return;
     } else if (!Overlaps(ca.cached_, cb.cached_)) {
         return;
@@ -287,10 +362,15 @@ void ContactSpace::Untrack(Tracked& t) {
     --t.b->trackedPairs_;
 }
 
-ContactSpace::Report ContactSpace::MakeReport(Report::Kind kind, const Tracked& t, uint64_t key) const {
+const ContactSpace::Tracked* ContactSpace::FindTracked(uint64_t key) const {
+    auto it = std::lower_bound(tracked_.begin(), tracked_.end(), key, [](const Tracked& t, uint64_t k) { return t.key < k; });
+    return it != tracked_.end() && it->key == key ? &*it : nullptr;
+}
+
+ContactSpace::Report ContactSpace::MakeReport(Report::Kind kind, const Tracked& t) const {
     Report r;
     r.kind = kind;
-    r.key = key;
+    r.key = t.key;
     r.a = Ref<ColliderBase>(t.a);
     r.b = Ref<ColliderBase>(t.b);
     r.toA = Live(*t.a);
@@ -304,50 +384,66 @@ ContactSpace::Report ContactSpace::MakeReport(Report::Kind kind, const Tracked& 
     return r;
 }
 
+// This step's pairs merged with the last step's, both in key order: a pair in both stays (a trigger
+// pair reports a stay), one only found now enters, one only tracked exits.
 std::vector<ContactSpace::Report> ContactSpace::CollectReports() {
-    ++step_;
     for (Detached& d : standIns_) expiring_.push_back(std::move(d));
     standIns_.clear();
-    std::vector<Report> reports;
-    for (const Overlap& o : overlaps_) {
+    found_.clear();
+    for (size_t i = 0; i < overlaps_.size(); ++i) {
+        const Overlap& o = overlaps_[i];
         ColliderBase* a = proxies_[o.a].collider;
         ColliderBase* b = proxies_[o.b].collider;
-        const uint64_t key = Key(*a, *b);
-        auto [it, fresh] = tracked_.try_emplace(key);
-        Tracked& t = it->second;
-        if (fresh) {
-            ++a->trackedPairs_;
-            ++b->trackedPairs_;
-        } else if (t.kind != o.kind) {
+        found_.push_back({Key(*a, *b), a, b, o.kind});
+    }
+    // Where each found pair came from, to carry a contact's point and normal into its report.
+    std::vector<uint32_t> order(found_.size());
+    for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](uint32_t x, uint32_t y) { return found_[x].key < found_[y].key; });
+
+    std::vector<Report> reports;
+    trackedNext_.clear();
+    auto enter = [&](const Tracked& t, const Overlap& o) {
+        Report r = MakeReport(o.kind == PairKind::Trigger ? Report::Kind::Enter : Report::Kind::ContactEnter, t);
+        r.point = o.point;
+        r.normal = o.normal;
+        r.relativeVelocity = o.relativeVelocity;
+        reports.push_back(std::move(r));
+    };
+    size_t k = 0;
+    for (size_t n = 0; n < order.size(); ++n) {
+        const Tracked& now = found_[order[n]];
+        if (n > 0 && found_[order[n - 1]].key == now.key) continue;  // found twice: once is enough
+        for (; k < tracked_.size() && tracked_[k].key < now.key; ++k) {
+            Tracked& gone = tracked_[k];
+            if (gone.kind == PairKind::Trigger && (Live(*gone.a) || Live(*gone.b)))
+                reports.push_back(MakeReport(Report::Kind::Exit, gone));
+            Untrack(gone);
+        }
+        const Overlap& o = overlaps_[order[n]];
+        if (k < tracked_.size() && tracked_[k].key == now.key) {
+            Tracked& kept = tracked_[k++];
+            if (kept.kind == o.kind) {
+                if (kept.kind == PairKind::Trigger) reports.push_back(MakeReport(Report::Kind::Stay, kept));
+                trackedNext_.push_back(kept);
+                continue;
+            }
             // A collider switched between trigger and solid: the old pair ends, a new one begins.
-            if (t.kind == PairKind::Trigger) reports.push_back(MakeReport(Report::Kind::Exit, t, key));
-            fresh = true;
-        }
-        t.seen = step_;
-        if (!fresh) {
-            if (t.kind == PairKind::Trigger) reports.push_back(MakeReport(Report::Kind::Stay, t, key));
+            if (kept.kind == PairKind::Trigger) reports.push_back(MakeReport(Report::Kind::Exit, kept));
         } else {
-            t.a = a;
-            t.b = b;
-            t.kind = o.kind;
-            Report r = MakeReport(o.kind == PairKind::Trigger ? Report::Kind::Enter : Report::Kind::ContactEnter, t, key);
-            r.point = o.point;
-            r.normal = o.normal;
-            r.relativeVelocity = o.relativeVelocity;
-            reports.push_back(std::move(r));
+            ++now.a->trackedPairs_;
+            ++now.b->trackedPairs_;
         }
+        trackedNext_.push_back(now);
+        enter(now, o);
     }
-    for (auto it = tracked_.begin(); it != tracked_.end();) {
-        Tracked& t = it->second;
-        if (t.seen == step_) {
-            ++it;
-            continue;
-        }
-        if (t.kind == PairKind::Trigger && (Live(*t.a) || Live(*t.b)))
-            reports.push_back(MakeReport(Report::Kind::Exit, t, it->first));
-        Untrack(t);
-        it = tracked_.erase(it);
+    for (; k < tracked_.size(); ++k) {
+        Tracked& gone = tracked_[k];
+        if (gone.kind == PairKind::Trigger && (Live(*gone.a) || Live(*gone.b)))
+            reports.push_back(MakeReport(Report::Kind::Exit, gone));
+        Untrack(gone);
     }
+    std::swap(tracked_, trackedNext_);
     std::sort(reports.begin(), reports.end(),
               [](const Report& x, const Report& y) { return x.kind != y.kind ? x.kind < y.kind : x.key < y.key; });
     return reports;

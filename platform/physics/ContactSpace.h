@@ -25,7 +25,6 @@
 #include "platform/physics/SweepAndPrune.h"
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -45,6 +44,11 @@ public:
         bool dynamic = false;
         bool attached = false;  // `body` was found
         bool moved = false;     // its transform (or an ancestor's) was written since the last step
+        bool queued = false;    // in `touched_`: looked at next step
+        // A moving collider's box grown by a margin, and the static entries that meet it (a run of
+        // `near_`), asked of the tree again only when the box leaves it or the tree was rebuilt.
+        Vector3 nearMin{0}, nearMax{0};
+        uint32_t nearAt = 0, nearCount = 0, nearBuild = 0;
         enum class State : uint8_t { New, Moving, Static } state = State::New;
         uint8_t still = 0;  // steps a moving collider without a body has kept still
     };
@@ -75,7 +79,10 @@ public:
     void Forget(ColliderBase& c);
     // Its transform or an ancestor's was written.
     void Moved(ColliderBase& c) {
-        if (Live(c)) proxies_[c.proxy_].moved = true;
+        if (!Live(c)) return;
+        Proxy& p = proxies_[c.proxy_];
+        p.moved = true;
+        if (p.state != Proxy::State::Moving) Touch(c.proxy_);
     }
     void Clear();
 
@@ -96,24 +103,39 @@ public:
 
 private:
     struct Tracked {
+        uint64_t key = 0;
         ColliderBase* a = nullptr;
         ColliderBase* b = nullptr;
         PairKind kind = PairKind::Trigger;
-        uint64_t seen = 0;
     };
     static uint64_t Key(const ColliderBase& a, const ColliderBase& b);
     static bool Live(const ColliderBase& c) { return c.proxy_ != ColliderBase::kNoProxy; }
     bool Pairs(uint32_t a, uint32_t b) const;
     void Consider(uint32_t a, uint32_t b);
+    void Touch(uint32_t id) {
+        if (proxies_[id].queued) return;
+        proxies_[id].queued = true;
+        touched_.push_back(id);
+    }
+    void RefreshAll(bool rebind, bool everything);
     void Refresh(uint32_t id, bool rebind);
+    template <class F>
+    void ForEachStaticNear(F&& f);
     void Wake(uint32_t id);
+    void SetMoving(uint32_t id, bool on);
     void RebuildStatics();
     void Untrack(Tracked& t);
-    Report MakeReport(Report::Kind kind, const Tracked& t, uint64_t key) const;
+    Report MakeReport(Report::Kind kind, const Tracked& t) const;
+    const Tracked* FindTracked(uint64_t key) const;
     ColliderBase* StandIn(const ColliderBase& c);
 
     std::vector<Proxy> proxies_;
     std::vector<uint32_t> freeIds_, pendingFree_;  // ids are reused only after the broadphase dropped them
+    std::vector<uint32_t> touched_;  // new colliders and static ones that moved
+    std::vector<uint8_t> moving_;    // by id: in the sweep
+    // The static entries near each moving collider (Proxy::near*), one run per collider in the order
+    // of ids; made again each step from the last step's runs and the tree.
+    std::vector<StaticTree::Entry> near_, nearNext_;
     SweepAndPrune broadphase_;  // the moving colliders
     StaticTree tree_;           // the static ones
     std::vector<uint32_t> settled_;  // moving colliders without a body that kept still: the tree's next members
@@ -121,8 +143,8 @@ private:
     uint32_t epoch_ = 0;
     uint64_t shapeEdits_ = 0;
     std::vector<Overlap> overlaps_;
-    std::unordered_map<uint64_t, Tracked> tracked_;
-    uint64_t step_ = 0;
+    std::vector<Tracked> tracked_, trackedNext_;  // the last step's pairs, by key
+    std::vector<Tracked> found_;                  // this step's, by key
     std::vector<Detached> standIns_, expiring_;
 };
 

@@ -14,9 +14,11 @@ void StaticTree::Clear() {
     cellEntries_.clear();
     big_.clear();
     seen_.clear();
+    ++build_;
 }
 
 void StaticTree::Build(std::vector<Entry> entries) {
+    ++build_;
     entries_ = std::move(entries);
     std::fill(slot_.begin(), slot_.end(), kNone);
     live_ = entries_.size();

@@ -29,6 +29,9 @@ public:
     bool Contains(uint32_t id) const { return id < slot_.size() && slot_[id] != kNone; }
     size_t size() const { return live_; }
     size_t tombstones() const { return entries_.size() - live_; }
+    // Advances with every Build: entries copied out of an earlier build may be stale (a removed one
+    // is told by Contains).
+    uint32_t build() const { return build_; }
     // The live entries, in no particular order.
     template <class F>
     void ForEach(F&& f) const {
@@ -91,6 +94,7 @@ private:
     std::vector<Entry> cellEntries_;
     mutable std::vector<uint32_t> seen_;  // per entry: the last query that reported it
     mutable uint32_t query_ = 0;
+    uint32_t build_ = 1;
 };
 
 }  // namespace engine
