@@ -1,7 +1,10 @@
 // A generated city at constant density: 60 % buildings (box colliders), 30 % coin triggers (sphere
-// triggers with a component that counts what enters), 10 % cars (a body, a box collider and a driver
-// that turns the car round at the city's edge) driving along the lanes between the blocks, through
-// the coins. At 1,000, 5,000, 20,000 and 50,000 objects:
+// triggers with a component that counts what enters), 10 % cars (a simulated body, a box collider and
+// a driver) driving along the streets between the blocks, through the coins. In the city's traffic
+// each street has a lane each way and one speed, and a car turns round into the other lane at the
+// city's edge, so cars rarely meet; in the crash test they drive both ways along every street, at
+// speeds of their own, and pile up where they meet (most of its cost is the contacts).
+// At 1,000, 5,000, 20,000 and 50,000 objects:
 // - a frame of 1/60 s (about one physics step): ms per frame and times real time;
 // - loading the city into a scene and unloading the scene: ms each;
 // - live heap per object of the city, and per object with a transform and one component.
@@ -41,18 +44,22 @@ protected:
     void OnTriggerEnter(Collider&) override { ++enters; }
 };
 
-// Keeps its car within the city: at an edge the car turns round.
+// Keeps its car within the city: at an edge the car turns round (into the other lane, `laneChange`
+// away across the street, when it has one).
 class Driver final : public Component {
 public:
     float limit = 0;
+    float laneChange = 0;
 
 protected:
     void FixedUpdate() override {
         Rigidbody& body = *rigidbody;
         const Vector3 p = transform().position();
-        if ((p.x > limit && body.velocity.x > 0) || (p.x < 0 && body.velocity.x < 0) ||
-            (p.z > limit && body.velocity.z > 0) || (p.z < 0 && body.velocity.z < 0))
-            body.velocity = -body.velocity;
+        const Vector3 v = body.velocity;
+        if ((p.x > limit && v.x > 0) || (p.x < 0 && v.x < 0) || (p.z > limit && v.z > 0) || (p.z < 0 && v.z < 0)) {
+            body.velocity = -v;
+            if (laneChange != 0) transform().SetPosition(p + Vector3(0, 0, v.x > 0 ? laneChange : -laneChange));
+        }
     }
 
 public:
@@ -72,12 +79,16 @@ void Setup() {
     Debug::SetEchoToStderr(false);
 }
 
+enum class Traffic { Lanes, Crashes };
+
 // The city as a scene file would make it: detached objects, then one Attach.
-Detached MakeCity(int objects) {
+Detached MakeCity(int objects, Traffic traffic = Traffic::Lanes) {
     std::mt19937 random(2024);
     std::uniform_real_distribution<float> unit(0, 1);
     const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(objects))));
     const float limit = side * kCell;
+    std::vector<float> streetSpeed(static_cast<size_t>(side) + 1);
+    for (float& speed : streetSpeed) speed = 5 + 10 * unit(random);
     Detached city;
     for (int i = 0; i < objects; ++i) {
         const float x = (i % side) * kCell, z = (i / side) * kCell;
@@ -97,27 +108,38 @@ Detached MakeCity(int objects) {
             go.AddComponent<CoinCounter>();
         } else {
             GameObject& go = city.Add("Car");
+            Ref<Rigidbody> body = go.AddComponent<Rigidbody>();
+            body->useGravity = false;
+            Ref<Driver> driver = go.AddComponent<Driver>();
+            driver->rigidbody = body;
+            driver->limit = limit;
+            if (traffic == Traffic::Lanes) {
+                // Along the street north of its block: eastbound 1 south of the middle, westbound 1 north.
+                const bool east = (i / 10) % 2 == 0;
+                go.transform().SetPosition(Vector3(x, 0.75f, z + kCell / 2 + (east ? -1.f : 1.f)));
+                go.transform().SetEulerAngles(Vector3(0, 90, 0));
+                go.AddComponent<BoxCollider>()->size = Vector3(1.8f, 1.5f, 4);
+                const float speed = streetSpeed[static_cast<size_t>(i / side)];
+                body->velocity = Vector3(east ? speed : -speed, 0, 0);
+                driver->laneChange = 2;
+                continue;
+            }
             const bool alongX = (i / 10) % 2 == 0;
             go.transform().SetPosition(alongX ? Vector3(x, 0.75f, z + kCell / 2) : Vector3(x + kCell / 2, 0.75f, z));
             go.transform().SetEulerAngles(Vector3(0, alongX ? 90 : 0, 0));
             go.AddComponent<BoxCollider>()->size = Vector3(2, 1.5f, 4);
-            Ref<Rigidbody> body = go.AddComponent<Rigidbody>();
-            body->useGravity = false;
             const float speed = (5 + 10 * unit(random)) * (unit(random) < 0.5f ? -1 : 1);
             body->velocity = alongX ? Vector3(speed, 0, 0) : Vector3(0, 0, speed);
-            Ref<Driver> driver = go.AddComponent<Driver>();
-            driver->rigidbody = body;
-            driver->limit = limit;
         }
     }
     return city;
 }
 
-void BM_City_Frame(benchmark::State& state) {
+void RunFrames(benchmark::State& state, Traffic traffic) {
     Setup();
     World& world = World::Current();
     world.BeginRun();
-    world.Attach(MakeCity(static_cast<int>(state.range(0))), world.activeScene());
+    world.Attach(MakeCity(static_cast<int>(state.range(0)), traffic), world.activeScene());
     for (int i = 0; i < 30; ++i) world.Frame(kFrame);  // started, the static set built
     for (auto _ : state) world.Frame(kFrame);
     state.counters["ms_per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1e-3,
@@ -126,7 +148,13 @@ void BM_City_Frame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()) * kFrame, benchmark::Counter::kIsRate);
     world.EndRun();
 }
-BENCHMARK(BM_City_Frame)->Arg(1000)->Arg(5000)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+void BM_City_Frame(benchmark::State& state) { RunFrames(state, Traffic::Lanes); }
+void BM_City_Crashes(benchmark::State& state) { RunFrames(state, Traffic::Crashes); }
+// A fixed run of frames (10 s of game time after the warm-up), so that every run measures the same
+// city states (in the crash test the later frames hold more contacts).
+BENCHMARK(BM_City_Frame)->Arg(1000)->Arg(5000)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_City_Crashes)->Arg(1000)->Arg(5000)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 // Load: the objects made and attached (Awake, OnEnable) and the first frame, which starts them and
 // builds the physics world; unload: the scene torn down. Also the live heap per object.

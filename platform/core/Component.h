@@ -47,12 +47,25 @@ struct Coroutine {
 // a registered type's factory) carries them, and the world calls each frame callback only on the
 // components whose class has it, so a callback a class leaves alone costs it nothing per frame. A
 // component made any other way counts as having them all.
+class Component;
+
+// The trigger-stay callbacks count too: a stay, reported every step, is made only for a pair one of
+// whose sides has a component that takes it.
 struct FrameCallbacks {
-    enum : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kOnGUI = 8, kAll = 15 };
+    enum : uint8_t {
+        kFixedUpdate = 1,
+        kUpdate = 2,
+        kLateUpdate = 4,
+        kOnGUI = 8,
+        kTriggerStay = 16,
+        kTriggerStay2D = 32,
+        kAll = 63
+    };
     template <class T>
     static constexpr uint8_t Of();
     template <class T>
     static void Note(T& component);
+    static bool Has(const Component& component, uint8_t callback);
 };
 
 class Component : public Object {
@@ -150,7 +163,21 @@ constexpr uint8_t FrameCallbacks::Of() {
     } else {
         mask |= kOnGUI;
     }
+    if constexpr (requires { &T::OnTriggerStay; }) {
+        if (!std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)>) mask |= kTriggerStay;
+    } else {
+        mask |= kTriggerStay;
+    }
+    if constexpr (requires { &T::OnTriggerStay2D; }) {
+        if (!std::is_same_v<decltype(&T::OnTriggerStay2D), void (Component::*)(Collider2D&)>) mask |= kTriggerStay2D;
+    } else {
+        mask |= kTriggerStay2D;
+    }
     return mask;
+}
+
+inline bool FrameCallbacks::Has(const Component& component, uint8_t callback) {
+    return (component.frameCallbacks_ & callback) != 0;
 }
 
 template <class T>

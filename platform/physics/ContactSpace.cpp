@@ -15,9 +15,10 @@ constexpr uint8_t kSettleSteps = 8;
 // and the tree is built again when more of its entries have left than stay: building it costs
 // n log n, so spread over the colliders that made it necessary, each costs log n.
 constexpr size_t kBatchDivisor = 8;
-// How far a moving collider's box is grown for the statics it may meet: it asks the tree again only
-// after it moved this far (a car at 15 m/s, every few steps).
-constexpr float kNearbyMargin = 1.f;
+// How far a moving collider's box is grown for the statics it may meet, per axis: as far as it moved
+// in this many steps since it last asked (at least kNearMin, at most kNearMax; kNearFirst the first
+// time), so that it asks the tree again about once in that many steps.
+constexpr float kNearSteps = 8, kNearMin = 0.1f, kNearMax = 16, kNearFirst = 1;
 
 bool Meets(const Vector3& aMin, const Vector3& aMax, const Vector3& bMin, const Vector3& bMax) {
     return aMin.x <= bMax.x && bMin.x <= aMax.x && aMin.y <= bMax.y && bMin.y <= aMax.y && aMin.z <= bMax.z &&
@@ -252,8 +253,16 @@ void ContactSpace::ForEachStaticNear(F&& f) {
         if (p.nearBuild == tree_.build() && Within(p.boxMin, p.boxMax, p.nearMin, p.nearMax)) {
             nearNext_.insert(nearNext_.end(), near_.begin() + p.nearAt, near_.begin() + p.nearAt + p.nearCount);
         } else {
-            p.nearMin = p.boxMin - Vector3(kNearbyMargin);
-            p.nearMax = p.boxMax + Vector3(kNearbyMargin);
+            const Vector3 centre = (p.boxMin + p.boxMax) * 0.5f;
+            Vector3 margin(kNearFirst);
+            if (p.nearBuild != 0 && step_ > p.nearStep) {
+                const Vector3 perStep = glm::abs(centre - p.nearFrom) / static_cast<float>(step_ - p.nearStep);
+                margin = glm::clamp(perStep * kNearSteps + kNearMin, Vector3(kNearMin), Vector3(kNearMax));
+            }
+            p.nearFrom = centre;
+            p.nearStep = step_;
+            p.nearMin = p.boxMin - margin;
+            p.nearMax = p.boxMax + margin;
             p.nearBuild = tree_.build();
             tree_.Query(p.nearMin, p.nearMax, [&](const StaticTree::Entry& s) { nearNext_.push_back(s); });
         }
@@ -268,6 +277,7 @@ void ContactSpace::ForEachStaticNear(F&& f) {
 }
 
 std::vector<ContactSpace::Overlap>& ContactSpace::FindOverlaps(uint32_t bodiesEpoch) {
+    ++step_;
     const uint32_t epoch = bodiesEpoch + Transform::hierarchyEpoch();
     const bool rebind = epoch != epoch_;
     epoch_ = epoch;
@@ -367,6 +377,19 @@ const ContactSpace::Tracked* ContactSpace::FindTracked(uint64_t key) const {
     return it != tracked_.end() && it->key == key ? &*it : nullptr;
 }
 
+// Whether the collider takes part and a component of its object, or of its body's, takes stays.
+bool ContactSpace::TakesStay(const ColliderBase& c) const {
+    if (!Live(c)) return false;
+    auto any = [&](const GameObject& go) {  // the Transform, first, never takes reports
+        const auto& list = go.components();
+        for (size_t i = 1; i < list.size(); ++i)
+            if (FrameCallbacks::Has(*list[i], stayCallback_)) return true;
+        return false;
+    };
+    const Component* body = proxies_[c.proxy_].body;
+    return any(c.gameObject()) || (body && &body->gameObject() != &c.gameObject() && any(body->gameObject()));
+}
+
 ContactSpace::Report ContactSpace::MakeReport(Report::Kind kind, const Tracked& t) const {
     Report r;
     r.kind = kind;
@@ -424,7 +447,8 @@ std::vector<ContactSpace::Report> ContactSpace::CollectReports() {
         if (k < tracked_.size() && tracked_[k].key == now.key) {
             Tracked& kept = tracked_[k++];
             if (kept.kind == o.kind) {
-                if (kept.kind == PairKind::Trigger) reports.push_back(MakeReport(Report::Kind::Stay, kept));
+                if (kept.kind == PairKind::Trigger && (TakesStay(*kept.a) || TakesStay(*kept.b)))
+                    reports.push_back(MakeReport(Report::Kind::Stay, kept));
                 trackedNext_.push_back(kept);
                 continue;
             }

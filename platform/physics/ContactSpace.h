@@ -49,6 +49,8 @@ public:
         // `near_`), asked of the tree again only when the box leaves it or the tree was rebuilt.
         Vector3 nearMin{0}, nearMax{0};
         uint32_t nearAt = 0, nearCount = 0, nearBuild = 0;
+        Vector3 nearFrom{0};    // the box's centre when it last asked, at step `nearStep`
+        uint64_t nearStep = 0;
         enum class State : uint8_t { New, Moving, Static } state = State::New;
         uint8_t still = 0;  // steps a moving collider without a body has kept still
     };
@@ -68,6 +70,9 @@ public:
         Vector3 point{0}, normal{0}, relativeVelocity{0};
         uint64_t key = 0;
     };
+
+    // `stayCallback`: the FrameCallbacks bit of this kind's trigger-stay callback.
+    explicit ContactSpace(uint8_t stayCallback) : stayCallback_(stayCallback) {}
 
     // Contact pairs whose boxes come within this distance keep touching, so that a body resting on
     // another does not start a new contact at every step.
@@ -127,6 +132,7 @@ private:
     void Untrack(Tracked& t);
     Report MakeReport(Report::Kind kind, const Tracked& t) const;
     const Tracked* FindTracked(uint64_t key) const;
+    bool TakesStay(const ColliderBase& c) const;
     ColliderBase* StandIn(const ColliderBase& c);
 
     std::vector<Proxy> proxies_;
@@ -145,6 +151,8 @@ private:
     std::vector<Overlap> overlaps_;
     std::vector<Tracked> tracked_, trackedNext_;  // the last step's pairs, by key
     std::vector<Tracked> found_;                  // this step's, by key
+    uint8_t stayCallback_;
+    uint64_t step_ = 0;
     std::vector<Detached> standIns_, expiring_;
 };
 

@@ -146,7 +146,16 @@ struct Push {
 }  // namespace
 
 void PhysicsWorld::ResolveContacts(std::vector<ContactSpace::Overlap>& overlaps) {
-    std::unordered_map<Rigidbody*, Push> pushes;
+    // The bodies pushed this step in the order first pushed; each body knows its place for the step.
+    std::vector<std::pair<Rigidbody*, Push>> pushes;
+    auto pushOf = [&](Rigidbody& body) -> Push& {
+        if (body.pushStep_ != steps_ + 1) {
+            body.pushStep_ = steps_ + 1;
+            body.pushSlot_ = static_cast<uint32_t>(pushes.size());
+            pushes.emplace_back(&body, Push{});
+        }
+        return pushes[body.pushSlot_].second;
+    };
     for (ContactSpace::Overlap& o : overlaps) {
         if (o.kind != ContactSpace::PairKind::Contact) continue;
         const ContactSpace::Proxy& A = space3D_.proxy(o.a);
@@ -185,8 +194,8 @@ void PhysicsWorld::ResolveContacts(std::vector<ContactSpace::Overlap>& overlaps)
         const float sum = invA + invB;
         if (sum <= 0) continue;
         if (depth[axis] > 0) {
-            if (invA > 0) pushes[bodyA].Add(n * (depth[axis] * invA / sum));
-            if (invB > 0) pushes[bodyB].Add(-n * (depth[axis] * invB / sum));
+            if (invA > 0) pushOf(*bodyA).Add(n * (depth[axis] * invA / sum));
+            if (invB > 0) pushOf(*bodyB).Add(-n * (depth[axis] * invB / sum));
         }
         const float approach = glm::dot(va - vb, n);
         if (approach < 0) {

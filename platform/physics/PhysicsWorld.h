@@ -18,6 +18,9 @@
 // begins. Each side's report goes to every component of its collider's object, and also to every
 // component of its body's object when that is another (a parent), under the engine's error
 // containment (Callbacks), whether or not the component is enabled, with the other side's collider.
+// A stay is made only for a pair with a component that takes stays on a side (ContactSpace.h), as the
+// components are when the step's reports are collected: one added by an earlier report of the same
+// step gets its first stay at the next step.
 //
 // Navigation agents walk in AfterRoutines, once per frame (NavMeshAgent.h).
 #include "platform/core/World.h"
@@ -96,7 +99,7 @@ private:
     void Deliver3D(const std::vector<ContactSpace::Report>& reports);
     void Deliver2D(const std::vector<ContactSpace::Report>& reports);
 
-    ContactSpace space3D_, space2D_;
+    ContactSpace space3D_{FrameCallbacks::kTriggerStay}, space2D_{FrameCallbacks::kTriggerStay2D};
     BodyIndex<Rigidbody> bodies3D_;
     BodyIndex<Rigidbody2D> bodies2D_;
     std::vector<NavMeshAgent*> agents_;

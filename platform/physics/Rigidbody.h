@@ -92,6 +92,9 @@ private:
     bool stepped_ = false;
     Vector3 lastPosition_{0}, lastVelocity_{0};
     mutable Vector3 inertiaPerMass_{0};  // diagonal in the body's own axes; found at the first step
+    // Its place among the pushes of the contacts of a step (PhysicsWorld), and that step's number + 1.
+    uint32_t pushSlot_ = 0;
+    int64_t pushStep_ = 0;
 };
 
 }  // namespace engine
