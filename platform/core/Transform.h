@@ -18,14 +18,14 @@ namespace engine {
 
 class Transform final : public Component {
 public:
-    Vector3 position() const;
+    Vector3 position() const { return parent_ ? WorldPoint() : localPosition_; }
     void SetPosition(const Vector3& world);
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& local) {
         localPosition_ = local;
         Touch();
     }
-    Quaternion rotation() const;
+    Quaternion rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
     void SetRotation(const Quaternion& world);
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& local) {
@@ -41,7 +41,7 @@ public:
         localScale_ = s;
         Touch();
     }
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
     void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
 
     Vector3 forward() const;
@@ -84,6 +84,7 @@ private:
     friend class GameObject;
     friend class World;
     glm::mat4 LocalToWorld() const;
+    Vector3 WorldPoint() const;
     bool IdentityChain() const;
     void Touch();
     void Stamp(uint32_t stamp);

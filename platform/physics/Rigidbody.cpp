@@ -81,40 +81,50 @@ Vector3 Rigidbody::InverseInertia(const Vector3& worldTorque) const {
 void Rigidbody::Integrate(float dt) {
     Transform& t = transform();
     Vector3 position = t.position();
-    Quaternion rotation = t.rotation();
     if (stepped_ && position != lastPosition_ && velocity == lastVelocity_) velocity = Vector3(0);
     const bool moved = movePosition_ || moveRotation_;
     if (movePosition_) position = *movePosition_;
-    if (moveRotation_) rotation = *moveRotation_;
+    std::optional<Quaternion> rotation = moveRotation_;  // set when the body turns
     movePosition_.reset();
     moveRotation_.reset();
 
+    // Without torque or spin there is nothing to turn (and the inertia need not be worked out).
+    const bool spins = angularVelocity != Vector3(0) || angular_.force != Vector3(0) ||
+                       angular_.acceleration != Vector3(0) || angular_.impulse != Vector3(0) ||
+                       angular_.velocityChange != Vector3(0);
     if (!isKinematic) {
         const float m = std::max(mass, kMinMass);
         const uint32_t frozen = ConstraintMask();
         const Vector3 g = useGravity ? Physics::gravity : Vector3(0);
         velocity += (g + linear_.force / m + linear_.acceleration) * dt + linear_.impulse / m + linear_.velocityChange;
         velocity *= std::max(0.f, 1 - drag * dt);
-        // Without torque there is nothing to turn (and the inertia need not be worked out).
-        auto turn = [&](const Vector3& torque) { return torque == Vector3(0) ? Vector3(0) : InverseInertia(torque); };
-        angularVelocity += (turn(angular_.force) + angular_.acceleration) * dt + turn(angular_.impulse) +
-                           angular_.velocityChange;
-        angularVelocity *= std::max(0.f, 1 - angularDrag * dt);
+        if (spins) {
+            auto turn = [&](const Vector3& torque) { return torque == Vector3(0) ? Vector3(0) : InverseInertia(torque); };
+            angularVelocity += (turn(angular_.force) + angular_.acceleration) * dt + turn(angular_.impulse) +
+                               angular_.velocityChange;
+            angularVelocity *= std::max(0.f, 1 - angularDrag * dt);
+        }
         for (int i = 0; i < 3; ++i) {
             if (frozen & (static_cast<uint32_t>(RigidbodyConstraints::FreezePositionX) << i)) velocity[i] = 0;
             if (frozen & (static_cast<uint32_t>(RigidbodyConstraints::FreezeRotationX) << i)) angularVelocity[i] = 0;
         }
-        angularVelocity = ClampMagnitude(angularVelocity, maxAngularVelocity);
+        if (spins) angularVelocity = ClampMagnitude(angularVelocity, maxAngularVelocity);
     }
     linear_ = angular_ = Pending{};
 
     const bool moving = !isKinematic && (velocity != Vector3(0) || angularVelocity != Vector3(0));
     if (moving) {
         position += velocity * dt;
-        const float turn = Magnitude(angularVelocity) * dt;
-        if (turn > 0) rotation = glm::normalize(glm::angleAxis(turn, Normalized(angularVelocity)) * rotation);
+        const float turn = angularVelocity != Vector3(0) ? Magnitude(angularVelocity) * dt : 0.f;
+        if (turn > 0)
+            rotation = glm::normalize(glm::angleAxis(turn, Normalized(angularVelocity)) * rotation.value_or(t.rotation()));
     }
-    if (moving || moved) t.SetPositionAndRotation(position, rotation);
+    if (!moving && !moved) return;
+    if (rotation) {
+        t.SetPositionAndRotation(position, *rotation);
+    } else {
+        t.SetPosition(position);
+    }
 }
 
 void Rigidbody::NoteStepEnd() {
