@@ -113,11 +113,23 @@ void PhysicsWorld::AfterRoutines() {
 
 void PhysicsWorld::FixedStep() {
     const float dt = Time::fixedDeltaTime;
-    bodies3D_.ForEach([dt](Rigidbody& body) { body.Integrate(dt); });
+    // What a step leaves of a body (to tell moves by code at the next one) is noted as the body
+    // integrates when nothing else can move it before the step ends: a body at the root moves only
+    // by itself and by the contacts, which note what they change. One below another object may
+    // still move with it, so those are noted at the end.
+    nested_.clear();
+    bodies3D_.ForEach([&](Rigidbody& body) {
+        body.Integrate(dt);
+        if (body.transform().parent()) {
+            nested_.push_back(&body);
+        } else {
+            body.NoteStepEnd();
+        }
+    });
     bodies2D_.ForEach([dt](Rigidbody2D& body) { body.Integrate(dt); });
     ResolveContacts(space3D_.FindOverlaps(bodies3D_.epoch()));
     space2D_.FindOverlaps(bodies2D_.epoch());
-    bodies3D_.ForEach([](Rigidbody& body) { body.NoteStepEnd(); });
+    for (Rigidbody* body : nested_) body->NoteStepEnd();
     bodies2D_.ForEach([](Rigidbody2D& body) { body.NoteStepEnd(); });
 
     const std::vector<ContactSpace::Report> reports3D = space3D_.CollectReports();
@@ -205,6 +217,11 @@ void PhysicsWorld::ResolveContacts(std::vector<ContactSpace::Overlap>& overlaps)
         }
     }
     for (auto& [body, push] : pushes) body->SetPosition(body->position() + push.up + push.down);
+    for (const ContactSpace::Overlap& o : overlaps) {
+        if (o.kind != ContactSpace::PairKind::Contact) continue;
+        for (Component* body : {space3D_.proxy(o.a).body, space3D_.proxy(o.b).body})
+            if (body && !static_cast<Rigidbody*>(body)->transform().parent()) static_cast<Rigidbody*>(body)->NoteStepEnd();
+    }
 }
 
 // ---- reports ------------------------------------------------------------------------------------

@@ -103,6 +103,7 @@ private:
     BodyIndex<Rigidbody> bodies3D_;
     BodyIndex<Rigidbody2D> bodies2D_;
     std::vector<NavMeshAgent*> agents_;
+    std::vector<Rigidbody*> nested_;  // bodies of this step below another object
     int64_t steps_ = 0;
 };
 
