@@ -18,7 +18,7 @@ constexpr size_t kBatchDivisor = 8;
 // How far a moving collider's box is grown for the statics it may meet, per axis: as far as it moved
 // in this many steps since it last asked (at least kNearMin, at most kNearMax; kNearFirst the first
 // time), so that it asks the tree again about once in that many steps.
-constexpr float kNearSteps = 8, kNearMin = 0.1f, kNearMax = 16, kNearFirst = 1;
+constexpr float kNearSteps = 16, kNearMin = 0.1f, kNearMax = 16, kNearFirst = 1;
 
 bool Meets(const Vector3& aMin, const Vector3& aMax, const Vector3& bMin, const Vector3& bMax) {
     return aMin.x <= bMax.x && bMin.x <= aMax.x && aMin.y <= bMax.y && bMin.y <= aMax.y && aMin.z <= bMax.z &&
@@ -101,7 +101,7 @@ void ContactSpace::Clear() {
     moving_.clear();
     near_.clear();
     nearNext_.clear();
-    broadphase_ = SweepAndPrune();
+    broadphase_ = MovingGrid();
     tree_.Clear();
     settled_.clear();
     staticPairs_.clear();
@@ -289,7 +289,7 @@ std::vector<ContactSpace::Overlap>& ContactSpace::FindOverlaps(uint32_t bodiesEp
     if ((!settled_.empty() && settled_.size() >= tree_.size() / kBatchDivisor) || tree_.tombstones() > tree_.size())
         RebuildStatics();
 
-    broadphase_.Update([&](SweepAndPrune::Entry& e) {
+    broadphase_.Update([&](MovingGrid::Entry& e) {
         const Proxy& p = proxies_[e.id];
         e.min = p.boxMin;
         e.max = p.boxMax;
@@ -298,7 +298,7 @@ std::vector<ContactSpace::Overlap>& ContactSpace::FindOverlaps(uint32_t bodiesEp
     freeIds_.insert(freeIds_.end(), pendingFree_.begin(), pendingFree_.end());
     pendingFree_.clear();
     overlaps_.clear();
-    // Each pair in the orientation the sweep along x gives it (the lower box first).
+    // Each pair with the box lower along x first (the lower id first between equals).
     auto lowX = [&](uint32_t id) { return std::pair(proxies_[id].boxMin.x, id); };
     auto considerInOrder = [&](uint32_t a, uint32_t b) {
         if (lowX(b) < lowX(a)) std::swap(a, b);
@@ -307,12 +307,13 @@ std::vector<ContactSpace::Overlap>& ContactSpace::FindOverlaps(uint32_t bodiesEp
     for (const auto& [t, o] : staticPairs_)
         if (tree_.Contains(t) && tree_.Contains(o)) considerInOrder(t, o);
     broadphase_.ForEachOverlap(kTrigger | kDynamic,
-                               [&](const SweepAndPrune::Entry& a, const SweepAndPrune::Entry& b) { Consider(a.id, b.id); });
+                               [&](const MovingGrid::Entry& a, const MovingGrid::Entry& b) { considerInOrder(a.id, b.id); });
     ForEachStaticNear([&](uint32_t m, const StaticTree::Entry& s) {
         if ((proxies_[m].flags & (kTrigger | kDynamic)) || (s.flags & kTrigger)) considerInOrder(m, s.id);
     });
-    // Contacts resolve in the order of the sweep along x, whichever structure found the pair (the
-    // order of the trigger pairs does not matter: their reports are sorted).
+    // Contacts resolve in the order of their boxes along x (the lower box of each pair, then the
+    // other), whichever structure found the pair (the order of the trigger pairs does not matter:
+    // their reports are sorted).
     const auto contacts = std::partition(overlaps_.begin(), overlaps_.end(),
                                          [](const Overlap& o) { return o.kind == PairKind::Contact; });
     struct Ordered {

@@ -10,7 +10,7 @@
 // finds the pairs that overlap now. Colliders without a body that have not moved are static: they live
 // in a tree of their own (StaticTree) and are never swept against each other; the pairs among them
 // (a static trigger inside a static solid) are found when they join the tree and kept while both stay.
-// Moving colliders are swept against each other (SweepAndPrune) and look up the statics they meet.
+// Moving colliders meet each other in a grid made each step (MovingGrid) and look up the statics they meet.
 // A collider's body is found when it joins and again after a body came or went or anything was
 // re-parented. CollectReports compares them with the last step's pairs: a new pair is an enter, a kept trigger
 // pair a stay, a pair gone an exit. A side is reported to only while it takes part; the side that
@@ -22,7 +22,7 @@
 #include "platform/physics/ColliderBase.h"
 #include "platform/physics/Shape.h"
 #include "platform/physics/StaticTree.h"
-#include "platform/physics/SweepAndPrune.h"
+#include "platform/physics/MovingGrid.h"
 
 #include <cstdint>
 #include <vector>
@@ -138,11 +138,11 @@ private:
     std::vector<Proxy> proxies_;
     std::vector<uint32_t> freeIds_, pendingFree_;  // ids are reused only after the broadphase dropped them
     std::vector<uint32_t> touched_;  // new colliders and static ones that moved
-    std::vector<uint8_t> moving_;    // by id: in the sweep
+    std::vector<uint8_t> moving_;    // by id: in the moving grid
     // The static entries near each moving collider (Proxy::near*), one run per collider in the order
     // of ids; made again each step from the last step's runs and the tree.
     std::vector<StaticTree::Entry> near_, nearNext_;
-    SweepAndPrune broadphase_;  // the moving colliders
+    MovingGrid broadphase_;     // the moving colliders
     StaticTree tree_;           // the static ones
     std::vector<uint32_t> settled_;  // moving colliders without a body that kept still: the tree's next members
     std::vector<std::pair<uint32_t, uint32_t>> staticPairs_;  // overlapping static pairs, a trigger first

@@ -1,5 +1,5 @@
 #include "platform/physics/Shape.h"
-#include "platform/physics/SweepAndPrune.h"
+#include "platform/physics/MovingGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +108,7 @@ TEST(ShapeTest, RaysEnterShapesAtTheirSurface) {
 }
 
 // The broadphase against testing every pair, over boxes that wander, appear and disappear.
-TEST(SweepAndPruneTest, FindsExactlyThePairsWhoseBoxesOverlap) {
+TEST(MovingGridTest, FindsExactlyThePairsWhoseBoxesOverlap) {
     std::mt19937 random(7);
     std::uniform_real_distribution<float> place(0, 100), size(0.5f, 6), drift(-1.5f, 1.5f);
     struct Item {
@@ -117,7 +117,7 @@ TEST(SweepAndPruneTest, FindsExactlyThePairsWhoseBoxesOverlap) {
         bool in;
     };
     std::vector<Item> items(300);
-    SweepAndPrune sap;
+    MovingGrid sap;
     for (uint32_t id = 0; id < items.size(); ++id) {
         const Vector3 p(place(random), place(random) * 0.1f, place(random));
         items[id] = {p, p + Vector3(size(random)), id % 3 == 0 ? 1u : 0u, id % 5 != 0};
@@ -135,13 +135,13 @@ TEST(SweepAndPruneTest, FindsExactlyThePairsWhoseBoxesOverlap) {
                 else sap.Insert(id);
                 items[id].in = !items[id].in;
             }
-        sap.Update([&](SweepAndPrune::Entry& e) {
+        sap.Update([&](MovingGrid::Entry& e) {
             e.min = items[e.id].min;
             e.max = items[e.id].max;
             e.flags = items[e.id].flags;
         });
         std::set<std::pair<uint32_t, uint32_t>> found, expected;
-        sap.ForEachOverlap(1, [&](const SweepAndPrune::Entry& a, const SweepAndPrune::Entry& b) {
+        sap.ForEachOverlap(1, [&](const MovingGrid::Entry& a, const MovingGrid::Entry& b) {
             EXPECT_TRUE(found.emplace(std::min(a.id, b.id), std::max(a.id, b.id)).second) << "reported twice";
         });
         for (uint32_t i = 0; i < items.size(); ++i)

@@ -1,0 +1,97 @@
+#include "platform/physics/MovingGrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+constexpr int32_t kMaxCellSpan = 4;      // cells per axis a box may reach into before it counts as big
+constexpr float kFar = 1 << 24;      // cell indices are clamped to ±kFar, so far or broken boxes stay in range
+constexpr size_t kMinBuckets = 16;
+constexpr double kCellPerBox = 3;  // a cell's side, in mean box sizes
+}  // namespace
+
+void MovingGrid::Insert(uint32_t id) {
+    if (!entries_.empty() && id < entries_.back().id) sorted_ = false;
+    Entry e;
+    e.id = id;
+    entries_.push_back(e);
+}
+
+void MovingGrid::Remove(uint32_t id) {
+    if (id >= removed_.size()) removed_.resize(id + 1, 0);
+    if (!removed_[id]) ++removedCount_;
+    removed_[id] = 1;
+}
+
+void MovingGrid::Settle() {
+    if (removedCount_ > 0) {
+        std::erase_if(entries_, [&](const Entry& e) { return e.id < removed_.size() && removed_[e.id]; });
+        std::fill(removed_.begin(), removed_.end(), 0);
+        removedCount_ = 0;
+    }
+    if (!sorted_) {
+        std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.id < b.id; });
+        sorted_ = true;
+    }
+}
+
+int32_t MovingGrid::CellOf(float at) const {
+    const float x = at * inverseCell_;
+    if (!(x >= -kFar)) return static_cast<int32_t>(-kFar);  // NaN too
+    if (x > kFar) return static_cast<int32_t>(kFar);
+    return static_cast<int32_t>(std::floor(x));
+}
+
+void MovingGrid::Layout() {
+    items_.clear();
+    big_.clear();
+    bucketStart_.clear();
+    isBig_.assign(entries_.size(), 0);
+    if (entries_.size() < 2) return;
+
+    // The two axes along which the boxes' centres spread most, and cells a few times their mean size.
+    Vector3 low(INFINITY), high(-INFINITY);
+    double reach = 0;
+    for (const Entry& e : entries_) {
+        const Vector3 centre = (e.min + e.max) * 0.5f;
+        low = glm::min(low, centre);
+        high = glm::max(high, centre);
+    }
+    const Vector3 spread = high - low;
+    int axes[3] = {0, 1, 2};
+    std::stable_sort(axes, axes + 3, [&](int a, int b) { return spread[a] > spread[b]; });
+    u_ = std::min(axes[0], axes[1]);
+    v_ = std::max(axes[0], axes[1]);
+    for (const Entry& e : entries_) reach += std::max(e.max[u_] - e.min[u_], e.max[v_] - e.min[v_]);
+    const double cell = kCellPerBox * reach / static_cast<double>(entries_.size());
+    inverseCell_ = cell > 1e-6 && std::isfinite(cell) ? static_cast<float>(1 / cell) : 1.f;
+
+    scratch_.clear();
+    for (uint32_t i = 0; i < entries_.size(); ++i) {
+        const Entry& e = entries_[i];
+        const int32_t u0 = CellOf(e.min[u_]), u1 = CellOf(e.max[u_]), v0 = CellOf(e.min[v_]), v1 = CellOf(e.max[v_]);
+        if (u1 - u0 >= kMaxCellSpan || v1 - v0 >= kMaxCellSpan) {
+            big_.push_back(i);
+            isBig_[i] = 1;
+            continue;
+        }
+        for (int32_t v = v0; v <= v1; ++v)
+            for (int32_t u = u0; u <= u1; ++u) scratch_.push_back({u, v, i});
+    }
+    // The cells' items side by side, by a hash of the cell (a counting sort).
+    size_t buckets = kMinBuckets;
+    while (buckets < scratch_.size()) buckets *= 2;
+    auto bucketOf = [&](const Item& it) {
+        const uint32_t h = static_cast<uint32_t>(it.u) * 73856093u ^ static_cast<uint32_t>(it.v) * 19349663u;
+        return (h ^ (h >> 15)) & (buckets - 1);
+    };
+    bucketStart_.assign(buckets + 1, 0);
+    for (const Item& it : scratch_) ++bucketStart_[bucketOf(it) + 1];
+    for (size_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
+    items_.resize(scratch_.size());
+    fill_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
+    for (const Item& it : scratch_) items_[fill_[bucketOf(it)]++] = it;
+}
+
+}  // namespace engine
