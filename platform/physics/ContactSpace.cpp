@@ -58,7 +58,7 @@ void ContactSpace::Remove(ColliderBase& c) {
     if (proxies_[c.proxy_].state == Proxy::State::Static)
         tree_.Remove(c.proxy_);
     else if (proxies_[c.proxy_].state == Proxy::State::Moving)
-        SetMoving(c.proxy_, false);
+        broadphase_.Remove(c.proxy_);
     proxies_[c.proxy_] = Proxy{};
     pendingFree_.push_back(c.proxy_);
     c.proxy_ = ColliderBase::kNoProxy;
@@ -98,7 +98,6 @@ void ContactSpace::Clear() {
     freeIds_.clear();
     pendingFree_.clear();
     touched_.clear();
-    moving_.clear();
     near_.clear();
     nearNext_.clear();
     broadphase_ = MovingGrid();
@@ -144,11 +143,15 @@ void ContactSpace::Refresh(uint32_t id, bool rebind) {
         p.attached = true;
     }
     const uint32_t kind = c.isTrigger ? kTrigger : 0;
+    bool joins = p.state == Proxy::State::New;
     if (p.state == Proxy::State::Static) {
         // Its transform tells when it moved (Moved), so a static collider that did not costs a look
         // at its own fields only.
         if (!p.moved && !p.body && kind == (p.flags & kTrigger) && c.params() == c.cacheParams_) return;
-        Wake(id);
+        tree_.Remove(id);
+        p.state = Proxy::State::Moving;
+        p.still = 0;
+        joins = true;
     }
     p.moved = false;
     bool changed = false;
@@ -161,34 +164,21 @@ void ContactSpace::Refresh(uint32_t id, bool rebind) {
     if (p.state == Proxy::State::New) {
         // A new collider without a body counts as still: it joins the tree with the next batch.
         p.state = Proxy::State::Moving;
-        SetMoving(id, true);
         p.still = kSettleSteps;
         if (!p.body) settled_.push_back(id);
-        return;
-    }
-    if (p.body || changed) {
+    } else if (p.body || changed) {
         p.still = 0;
     } else if (p.still < kSettleSteps && ++p.still == kSettleSteps) {
         settled_.push_back(id);
     }
+    if (joins) broadphase_.Insert({p.boxMin, p.boxMax, id, p.flags});
 }
 
-void ContactSpace::SetMoving(uint32_t id, bool on) {
-    if (on) {
-        broadphase_.Insert(id);
-    } else {
-        broadphase_.Remove(id);
-    }
-    if (moving_.size() <= id) moving_.resize(id + 1, 0);
-    moving_[id] = on;
-}
-
-void ContactSpace::Wake(uint32_t id) {
-    tree_.Remove(id);
-    Proxy& p = proxies_[id];
-    p.state = Proxy::State::Moving;
-    p.still = 0;
-    SetMoving(id, true);
+void ContactSpace::CopyBox(uint32_t id, MovingGrid::Entry& e) const {
+    const Proxy& p = proxies_[id];
+    e.min = p.boxMin;
+    e.max = p.boxMax;
+    e.flags = p.flags;
 }
 
 // Builds the tree again from its members and the settled moving colliders, and finds the pairs
@@ -200,7 +190,7 @@ void ContactSpace::RebuildStatics() {
     for (uint32_t id : settled_) {
         Proxy& p = proxies_[id];
         if (!p.collider || p.state != Proxy::State::Moving || p.body || p.still < kSettleSteps) continue;
-        SetMoving(id, false);
+        broadphase_.Remove(id);
         p.state = Proxy::State::Static;
         p.moved = false;
         p.collider->transform().Watch();
@@ -227,12 +217,17 @@ void ContactSpace::RefreshAll(bool rebind, bool everything) {
             if (proxies_[id].collider) Refresh(id, rebind);
         }
         touched_.clear();
+        broadphase_.Update([&](MovingGrid::Entry& e) { CopyBox(e.id, e); });
         return;
     }
-    // In the order of ids, which is about the order the colliders sit in memory.
-    for (uint32_t id = 0; id < moving_.size(); ++id)
-        if (moving_[id]) Refresh(id, false);
-    for (size_t i = 0; i < touched_.size(); ++i) {  // Refresh may not add to it, but keep to indices
+    // The moving ones in the order of ids, which is about the order they sit in memory, each box
+    // written to the grid as it is made.
+    broadphase_.Update([&](MovingGrid::Entry& e) {
+        if (!proxies_[e.id].collider) return;  // removed since the last step: dropped before the search
+        Refresh(e.id, false);
+        CopyBox(e.id, e);
+    });
+    for (size_t i = 0; i < touched_.size(); ++i) {
         const uint32_t id = touched_[i];
         Proxy& p = proxies_[id];
         if (!p.queued) continue;
@@ -246,8 +241,8 @@ void ContactSpace::RefreshAll(bool rebind, bool everything) {
 template <class F>
 void ContactSpace::ForEachStaticNear(F&& f) {
     nearNext_.clear();
-    for (uint32_t id = 0; id < moving_.size(); ++id) {
-        if (!moving_[id]) continue;
+    broadphase_.ForEach([&](const MovingGrid::Entry& e) {
+        const uint32_t id = e.id;
         Proxy& p = proxies_[id];
         const uint32_t at = static_cast<uint32_t>(nearNext_.size());
         if (p.nearBuild == tree_.build() && Within(p.boxMin, p.boxMax, p.nearMin, p.nearMax)) {
@@ -272,7 +267,7 @@ void ContactSpace::ForEachStaticNear(F&& f) {
             const StaticTree::Entry& s = nearNext_[k];
             if (Meets(s.min, s.max, p.boxMin, p.boxMax) && tree_.Contains(s.id)) f(id, s);
         }
-    }
+    });
     std::swap(near_, nearNext_);
 }
 
@@ -289,12 +284,7 @@ std::vector<ContactSpace::Overlap>& ContactSpace::FindOverlaps(uint32_t bodiesEp
     if ((!settled_.empty() && settled_.size() >= tree_.size() / kBatchDivisor) || tree_.tombstones() > tree_.size())
         RebuildStatics();
 
-    broadphase_.Update([&](MovingGrid::Entry& e) {
-        const Proxy& p = proxies_[e.id];
-        e.min = p.boxMin;
-        e.max = p.boxMax;
-        e.flags = p.flags;
-    });
+    broadphase_.Settle();  // without those that left or settled
     freeIds_.insert(freeIds_.end(), pendingFree_.begin(), pendingFree_.end());
     pendingFree_.clear();
     overlaps_.clear();

@@ -126,8 +126,7 @@ private:
     void Refresh(uint32_t id, bool rebind);
     template <class F>
     void ForEachStaticNear(F&& f);
-    void Wake(uint32_t id);
-    void SetMoving(uint32_t id, bool on);
+    void CopyBox(uint32_t id, MovingGrid::Entry& e) const;
     void RebuildStatics();
     void Untrack(Tracked& t);
     Report MakeReport(Report::Kind kind, const Tracked& t) const;
@@ -138,7 +137,6 @@ private:
     std::vector<Proxy> proxies_;
     std::vector<uint32_t> freeIds_, pendingFree_;  // ids are reused only after the broadphase dropped them
     std::vector<uint32_t> touched_;  // new colliders and static ones that moved
-    std::vector<uint8_t> moving_;    // by id: in the moving grid
     // The static entries near each moving collider (Proxy::near*), one run per collider in the order
     // of ids; made again each step from the last step's runs and the tree.
     std::vector<StaticTree::Entry> near_, nearNext_;

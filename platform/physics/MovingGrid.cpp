@@ -11,12 +11,7 @@ constexpr size_t kMinBuckets = 16;
 constexpr double kCellPerBox = 3;  // a cell's side, in mean box sizes
 }  // namespace
 
-void MovingGrid::Insert(uint32_t id) {
-    if (!entries_.empty() && id < entries_.back().id) sorted_ = false;
-    Entry e;
-    e.id = id;
-    entries_.push_back(e);
-}
+void MovingGrid::Insert(const Entry& e) { entries_.push_back(e); }
 
 void MovingGrid::Remove(uint32_t id) {
     if (id >= removed_.size()) removed_.resize(id + 1, 0);
@@ -25,15 +20,18 @@ void MovingGrid::Remove(uint32_t id) {
 }
 
 void MovingGrid::Settle() {
+    auto byId = [](const Entry& a, const Entry& b) { return a.id < b.id; };
+    if (settled_ < entries_.size()) {
+        const auto tail = entries_.begin() + static_cast<std::ptrdiff_t>(settled_);
+        std::sort(tail, entries_.end(), byId);
+        std::inplace_merge(entries_.begin(), tail, entries_.end(), byId);
+    }
     if (removedCount_ > 0) {
         std::erase_if(entries_, [&](const Entry& e) { return e.id < removed_.size() && removed_[e.id]; });
         std::fill(removed_.begin(), removed_.end(), 0);
         removedCount_ = 0;
     }
-    if (!sorted_) {
-        std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.id < b.id; });
-        sorted_ = true;
-    }
+    settled_ = entries_.size();
 }
 
 int32_t MovingGrid::CellOf(float at) const {

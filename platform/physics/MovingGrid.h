@@ -21,12 +21,14 @@ public:
         uint32_t flags = 0;
     };
 
-    // Ids are the caller's; an id removed must not be inserted again before the next Update.
-    void Insert(uint32_t id);
+    // Ids are the caller's; an id removed must not be inserted again before it was dropped (Settle).
+    void Insert(const Entry& e);
     void Remove(uint32_t id);
     size_t size() const { return entries_.size(); }
+    // Drops the removed entries and puts the inserted ones in the order of ids.
+    void Settle();
 
-    // Drops removed ids and lets refresh(entry) set each entry's box and flags, in the order of ids.
+    // Settles, then lets refresh(entry) set each entry's box and flags, in the order of ids.
     template <class F>
     void Update(F&& refresh) {
         Settle();
@@ -37,6 +39,7 @@ public:
     // the flags in `interesting`; pairs of boxes without them are skipped before any test.
     template <class F>
     void ForEachOverlap(uint32_t interesting, F&& pair) {
+        Settle();
         Layout();
         auto test = [&](const Entry& a, const Entry& b) {
             if (!((a.flags | b.flags) & interesting)) return;
@@ -69,7 +72,7 @@ public:
         }
     }
 
-    // Every entry (after Update: with its box of this step), in the order of ids.
+    // Every entry (after Update: with its box of this step), in the order of ids once settled.
     template <class F>
     void ForEach(F&& f) const {
         for (const Entry& e : entries_) f(e);
@@ -80,14 +83,13 @@ private:
         int32_t u = 0, v = 0;  // the cell
         uint32_t entry = 0;
     };
-    void Settle();
     void Layout();
     int32_t CellOf(float at) const;
 
     std::vector<Entry> entries_;    // by id
     std::vector<uint8_t> removed_;  // by id
     size_t removedCount_ = 0;
-    bool sorted_ = true;
+    size_t settled_ = 0;  // entries_ up to here are in order; the rest were inserted since
     // The grid of the last Layout: its axes, cell size, and the entries' cells bucketed by hash.
     int u_ = 0, v_ = 2;
     float inverseCell_ = 1;

@@ -121,7 +121,7 @@ TEST(MovingGridTest, FindsExactlyThePairsWhoseBoxesOverlap) {
     for (uint32_t id = 0; id < items.size(); ++id) {
         const Vector3 p(place(random), place(random) * 0.1f, place(random));
         items[id] = {p, p + Vector3(size(random)), id % 3 == 0 ? 1u : 0u, id % 5 != 0};
-        if (items[id].in) sap.Insert(id);
+        if (items[id].in) sap.Insert({items[id].min, items[id].max, id, items[id].flags});
     }
     for (int step = 0; step < 30; ++step) {
         for (uint32_t id = 0; id < items.size(); ++id) {
@@ -132,7 +132,7 @@ TEST(MovingGridTest, FindsExactlyThePairsWhoseBoxesOverlap) {
         if (step % 10 == 5)  // a teleport and a batch coming and going
             for (uint32_t id = 0; id < items.size(); id += 7) {
                 if (items[id].in) sap.Remove(id);
-                else sap.Insert(id);
+                else sap.Insert({items[id].min, items[id].max, id, items[id].flags});
                 items[id].in = !items[id].in;
             }
         sap.Update([&](MovingGrid::Entry& e) {
