@@ -11,6 +11,7 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -82,7 +83,7 @@ void Setup() {
 enum class Traffic { Lanes, Crashes };
 
 // The city as a scene file would make it: detached objects, then one Attach.
-Detached MakeCity(int objects, Traffic traffic = Traffic::Lanes) {
+Detached MakeCity(int objects, Traffic traffic = Traffic::Lanes, int maxCars = INT32_MAX) {
     std::mt19937 random(2024);
     std::uniform_real_distribution<float> unit(0, 1);
     const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(objects))));
@@ -90,9 +91,11 @@ Detached MakeCity(int objects, Traffic traffic = Traffic::Lanes) {
     std::vector<float> streetSpeed(static_cast<size_t>(side) + 1);
     for (float& speed : streetSpeed) speed = 5 + 10 * unit(random);
     Detached city;
+    int cars = 0;
     for (int i = 0; i < objects; ++i) {
         const float x = (i % side) * kCell, z = (i / side) * kCell;
-        const int kind = i % 10;  // 0-5 buildings, 6-8 coins, 9 cars
+        int kind = i % 10;  // 0-5 buildings, 6-8 coins, 9 cars (beyond maxCars, buildings)
+        if (kind == 9 && cars++ >= maxCars) kind = 0;
         if (kind < 6) {
             GameObject& go = city.Add("Building");
             const float height = 6 + 30 * unit(random);
@@ -135,11 +138,11 @@ Detached MakeCity(int objects, Traffic traffic = Traffic::Lanes) {
     return city;
 }
 
-void RunFrames(benchmark::State& state, Traffic traffic) {
+void RunFrames(benchmark::State& state, Traffic traffic, int maxCars = INT32_MAX) {
     Setup();
     World& world = World::Current();
     world.BeginRun();
-    world.Attach(MakeCity(static_cast<int>(state.range(0)), traffic), world.activeScene());
+    world.Attach(MakeCity(static_cast<int>(state.range(0)), traffic, maxCars), world.activeScene());
     for (int i = 0; i < 30; ++i) world.Frame(kFrame);  // started, the static set built
     for (auto _ : state) world.Frame(kFrame);
     state.counters["ms_per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1e-3,
@@ -151,10 +154,13 @@ void RunFrames(benchmark::State& state, Traffic traffic) {
 
 void BM_City_Frame(benchmark::State& state) { RunFrames(state, Traffic::Lanes); }
 void BM_City_Crashes(benchmark::State& state) { RunFrames(state, Traffic::Crashes); }
+// The same 500 cars in ever larger cities: what the static part of a city costs a frame.
+void BM_City_500Cars(benchmark::State& state) { RunFrames(state, Traffic::Lanes, 500); }
 // A fixed run of frames (10 s of game time after the warm-up), so that every run measures the same
 // city states (in the crash test the later frames hold more contacts).
 BENCHMARK(BM_City_Frame)->Arg(1000)->Arg(5000)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(600);
 BENCHMARK(BM_City_Crashes)->Arg(1000)->Arg(5000)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_City_500Cars)->Arg(5000)->Arg(20000)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 // Load: the objects made and attached (Awake, OnEnable) and the first frame, which starts them and
 // builds the physics world; unload: the scene torn down. Also the live heap per object.
