@@ -120,7 +120,11 @@ TEST(MovingGridTest, FindsExactlyThePairsWhoseBoxesOverlap) {
     MovingGrid sap;
     for (uint32_t id = 0; id < items.size(); ++id) {
         const Vector3 p(place(random), place(random) * 0.1f, place(random));
-        items[id] = {p, p + Vector3(size(random)), id % 3 == 0 ? 1u : 0u, id % 5 != 0};
+        // A few boxes far larger than the rest (kept out of the grid's cells), the others in lanes that
+        // share their x ranges.
+        const Vector3 extent = id % 60 == 0 ? Vector3(40, 2, 40) : Vector3(size(random));
+        const Vector3 at = id % 4 == 0 ? Vector3(std::floor(p.x / 10) * 10, p.y, p.z) : p;
+        items[id] = {at, at + extent, id % 3 == 0 ? 1u : 0u, id % 5 != 0};
         if (items[id].in) sap.Insert({items[id].min, items[id].max, id, items[id].flags});
     }
     for (int step = 0; step < 30; ++step) {

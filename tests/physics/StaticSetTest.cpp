@@ -80,6 +80,10 @@ TEST_F(PhysicsTest, TriggerPairsMatchEveryOverlapWhateverMovesOrStops) {
         for (size_t m = 0; m < movers.size(); ++m)
             if ((step / 10 + m) % 2 == 0)  // half of them rest for ten steps at a time
                 movers[m]->transform().Translate(Vector3(Random::Range(-1.f, 1.f), 0, Random::Range(-1.f, 1.f)), true);
+        // Some keep going one way, and now and then one jumps far: the statics a mover looks at
+        // are kept from earlier steps, and must follow it however it moves.
+        for (size_t m = 0; m < 3; ++m) movers[m]->transform().Translate(Vector3(1.5f, 0, 0), true);
+        if (step % 17 == 3) movers[5]->transform().Translate(Vector3(0, 0, step % 2 ? 25.f : -25.f), true);
         Step();
         std::set<std::pair<std::string, std::string>> expected, reported;
         for (GameObject* a : all)
@@ -99,6 +103,37 @@ TEST_F(PhysicsTest, TriggerPairsMatchEveryOverlapWhateverMovesOrStops) {
             ASSERT_TRUE(asTrigger || asOther) << "step " << step << ": " << who << " reports " << other;
         }
     }
+}
+
+// A trigger stay is made for a pair only when a side has a component that takes stays, as the
+// components are at that step.
+class EntersAndExits final : public Component {
+public:
+    int enters = 0, exits = 0;
+
+protected:
+    void OnTriggerEnter(Collider&) override { ++enters; }
+    void OnTriggerExit(Collider&) override { ++exits; }
+};
+
+TEST_F(PhysicsTest, StaysGoToTheSidesOfPairsWhereAComponentTakesThem) {
+    GameObject& zone = NewObject("Zone", Vector3(0));
+    Ref<BoxCollider> volume = zone.AddComponent<BoxCollider>();
+    volume->size = Vector3(4);
+    volume->isTrigger = true;
+    Ref<EntersAndExits> counts = zone.AddComponent<EntersAndExits>();
+    GameObject& mover = NewObject("Mover", Vector3(0));
+    mover.AddComponent<BoxCollider>();
+    Step(3);
+    EXPECT_EQ(counts->enters, 1);
+
+    mover.AddComponent<Probe>();
+    Step();
+    EXPECT_EQ(TakeLog(), (Lines{"Mover:Stay:Zone"}));
+    mover.transform().SetPosition(Vector3(10, 0, 0));
+    Step();
+    EXPECT_EQ(TakeLog(), (Lines{"Mover:Exit:Zone"}));
+    EXPECT_EQ(counts->exits, 1);
 }
 
 }  // namespace
