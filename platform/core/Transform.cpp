@@ -17,20 +17,21 @@ glm::mat4 Transform::LocalToWorld() const {
 
 Vector3 Transform::WorldPoint() const { return parent_->TransformPoint(localPosition_); }
 
-void Transform::Touch() { Stamp(++clock_); }
+void Transform::Touch(bool turns) { Stamp(++clock_, turns); }
 
-void Transform::Stamp(uint32_t stamp) {
+void Transform::Stamp(uint32_t stamp, bool turns) {
     changeStamp_ = stamp;
+    if (turns) turnStamp_ = stamp;
     if (watched_) {
         watched_ = false;
         if (watcher_) watcher_(*this);
     }
-    for (Transform* child : children_) child->Stamp(stamp);
+    for (Transform* child : children_) child->Stamp(stamp, turns);
 }
 
 void Transform::SetPosition(const Vector3& world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-    Touch();
+    Touch(false);
 }
 
 

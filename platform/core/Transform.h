@@ -23,7 +23,7 @@ public:
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& local) {
         localPosition_ = local;
-        Touch();
+        Touch(false);
     }
     Quaternion rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
     void SetRotation(const Quaternion& world);
@@ -73,6 +73,9 @@ public:
 
     // The clock value of the last write to this transform or one of its ancestors.
     uint32_t changeStamp() const { return changeStamp_; }
+    // The clock value of the last of those writes that could turn or scale it in the world (any
+    // write but a position's): while it stays, its world rotation and scale do.
+    uint32_t turnStamp() const { return turnStamp_; }
     // Advances whenever any transform is re-parented.
     static uint32_t hierarchyEpoch() { return hierarchyEpoch_; }
     // A watched transform reports the next write to it or to an ancestor to the one watcher
@@ -86,12 +89,13 @@ private:
     glm::mat4 LocalToWorld() const;
     Vector3 WorldPoint() const;
     bool IdentityChain() const;
-    void Touch();
-    void Stamp(uint32_t stamp);
+    // `turns`: the write may change the world rotation or scale (every write but a position's).
+    void Touch(bool turns = true);
+    void Stamp(uint32_t stamp, bool turns);
     static inline uint32_t clock_ = 0;
     static inline uint32_t hierarchyEpoch_ = 0;
     static inline void (*watcher_)(Transform&) = nullptr;
-    uint32_t changeStamp_ = 0;
+    uint32_t changeStamp_ = 0, turnStamp_ = 0;
     Vector3 localPosition_{0};
     Quaternion localRotation_ = identity;
     Vector3 localScale_{1};

@@ -21,6 +21,13 @@ protected:
     Collider();
     // A box of the given size around `center`, oriented and scaled with the object.
     Shape BoxShape(const Vector3& size) const;
+    // A box or sphere follows its object's position from the centre's offset, turned and scaled,
+    // worked out as the shape was made.
+    bool MoveShape(Shape& shape) const override;
+    void ShapeMade() override;
+
+private:
+    Vector3 shapeOffset_{0};
 };
 
 }  // namespace engine

@@ -15,15 +15,20 @@ ColliderBase::~ColliderBase() { space_.Forget(*this); }
 Vector3 ColliderBase::ClosestPoint(const Vector3& point) const { return engine::ClosestPoint(shape(), point); }
 
 const Shape& ColliderBase::CachedShape(bool& changed) {
-    const uint32_t stamp = transform().changeStamp();
+    const Transform& t = transform();
+    const uint32_t stamp = t.changeStamp();
     const ShapeParams now = params();
-    changed = !cacheValid_ || stamp != cacheStamp_ || !(now == cacheParams_);
-    if (changed) {
+    const bool sameFields = cacheValid_ && now == cacheParams_;
+    changed = !sameFields || stamp != cacheStamp_;
+    if (!changed) return cached_;
+    if (!sameFields || t.turnStamp() != cacheTurn_ || !MoveShape(cached_)) {
         cached_ = shape();
-        cacheStamp_ = stamp;
+        cacheTurn_ = t.turnStamp();
         cacheParams_ = now;
         cacheValid_ = true;
+        ShapeMade();
     }
+    cacheStamp_ = stamp;
     return cached_;
 }
 

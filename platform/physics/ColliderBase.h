@@ -31,7 +31,8 @@ public:
     virtual Shape shape() const = 0;
     virtual ShapeParams params() const = 0;
     // shape(), kept from the last call while neither the transform nor the shape fields changed;
-    // true in `changed` when it was made again.
+    // true in `changed` when it was made again. When only positions were written since (the
+    // transform did not turn or scale), the kept shape is moved instead where the collider can.
     const Shape& CachedShape(bool& changed);
     // The world bounding box of that volume.
     Bounds bounds() const { return shape().bounds(); }
@@ -52,6 +53,11 @@ public:
 
 protected:
     explicit ColliderBase(ContactSpace& space);
+    // Moves the cached shape to the transform's present position, its world rotation and scale and
+    // the shape fields being those it was made for (ShapeMade ran after it was); false where the kind
+    // of collider cannot, and the shape is made in full.
+    virtual bool MoveShape(Shape&) const { return false; }
+    virtual void ShapeMade() {}
     ~ColliderBase() override;
     void OnEnable() final;
     void OnDisable() final;
@@ -67,6 +73,7 @@ private:
     uint32_t trackedPairs_ = 0;   // pairs of the last step that name it
     bool cacheValid_ = false;
     uint32_t cacheStamp_ = 0;     // the transform's change stamp the cached shape was made at
+    uint32_t cacheTurn_ = 0;      // and its turn stamp
     ShapeParams cacheParams_;
     Shape cached_;
 };

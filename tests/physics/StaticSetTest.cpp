@@ -8,6 +8,7 @@
 #include "platform/physics/Shape.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace phystest {
@@ -102,6 +103,41 @@ TEST_F(PhysicsTest, TriggerPairsMatchEveryOverlapWhateverMovesOrStops) {
             const bool asTrigger = expected.count({who, other}) > 0, asOther = expected.count({other, who}) > 0;
             ASSERT_TRUE(asTrigger || asOther) << "step " << step << ": " << who << " reports " << other;
         }
+    }
+}
+
+// A collider's shape is kept and moved while only positions are written; every turn or scale, its
+// own or a parent's, makes it again.
+TEST_F(PhysicsTest, AMovingShapeFollowsTheTurnsAndScalesOfItsObjectAndItsParents) {
+    Box("Zone", Vector3(0, 0, 3), Vector3(1), true);
+    GameObject& holder = NewObject("Holder", Vector3(0));
+    GameObject& bar = Box("Bar", Vector3(0), Vector3(0.5f, 0.5f, 1), false, &holder);
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool meets;  // the bar reaches the zone
+    };
+    const Case cases[] = {
+        {"stretched along z", [&] { bar.transform().SetLocalScale(Vector3(1, 1, 6)); }, true},
+        {"moved aside", [&] { bar.transform().SetPosition(Vector3(2, 0, 0)); }, false},
+        {"moved back", [&] { bar.transform().SetLocalPosition(Vector3(0)); }, true},
+        {"turned across", [&] { bar.transform().SetLocalRotation(Euler(0, 90, 0)); }, false},
+        {"moved while across", [&] { bar.transform().SetPosition(Vector3(0, 0, 0.5f)); }, false},
+        {"turned back by its parent", [&] { holder.transform().SetRotation(Euler(0, -90, 0)); }, true},
+        {"moved by its parent", [&] { holder.transform().SetPosition(Vector3(3, 0, 0)); }, false},
+        {"parent back, then shrunk by it", [&] {
+             holder.transform().SetPosition(Vector3(0));
+             holder.transform().SetLocalScale(Vector3(1, 1, 0.2f));
+         }, false},
+    };
+    Step();
+    TakeLog();
+    for (const Case& c : cases) {
+        c.apply();
+        Step();
+        const Lines log = TakeLog();
+        const bool meets = std::count(log.begin(), log.end(), "Zone:Enter:Bar") + std::count(log.begin(), log.end(), "Zone:Stay:Bar") > 0;
+        EXPECT_EQ(meets, c.meets) << c.change;
     }
 }
 
