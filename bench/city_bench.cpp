@@ -67,7 +67,12 @@ public:
     Ref<Rigidbody> rigidbody;
 };
 
-double LiveHeap() { return static_cast<double>(mallinfo2().uordblks); }
+// Bytes in use: malloc's heap and the blocks it maps on their own for large requests (a scene's
+// long lists), which its heap figure leaves out.
+double LiveHeap() {
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<double>(m.uordblks + m.hblkhd);
+}
 
 void Setup() {
     static bool done = false;
