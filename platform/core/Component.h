@@ -121,6 +121,7 @@ protected:
 private:
     friend class World;
     friend class GameObject;
+    friend class Transform;
     friend class Callbacks;
     friend struct FrameCallbacks;
     friend void RegisterCoreTypes();
@@ -133,6 +134,7 @@ private:
     bool onEnableDelivered_ : 1 = false;  // OnEnable was called and OnDisable not yet
     bool destroying_ : 1 = false;
     bool objectActive_ : 1 = false;  // the object's activeInHierarchy, kept with it by World
+    bool watched_ : 1 = false;       // a Transform's (Transform::Watch): a byte of its own would cost it 8
     uint8_t frameCallbacks_ = FrameCallbacks::kAll;
     uint32_t listIndex_ = 0;  // its place in World's list of live components
 };

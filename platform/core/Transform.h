@@ -99,7 +99,6 @@ private:
     Vector3 localPosition_{0};
     Quaternion localRotation_ = identity;
     Vector3 localScale_{1};
-    bool watched_ = false;
     Transform* parent_ = nullptr;
     ChildList children_;
 };
