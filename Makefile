@@ -4,7 +4,7 @@
 # make sanitize  the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer
 # make demo      play the whole game through, told for a person, with a map per chapter in build/demo
 #                (ARGS=--verbose adds the engine's transcript)
-# make bench     build and run the benchmarks
+# make bench     build and run the benchmarks (installs Bullet for the side-by-side physics one)
 # make install   build, then install the runner and its content under PREFIX (default /usr/local)
 # make fuzz      build the libFuzzer targets (clang) and run each for FUZZ_SECONDS (FUZZ_JOBS at a time)
 # make tsan      the tests that touch the SDK threads and the store, built with ThreadSanitizer
@@ -52,6 +52,7 @@ sanitize: deps
 	ctest --preset sanitize -j $(JOBS)
 
 bench: deps
+	@./scripts/install-deps.sh bench
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench -j $(JOBS)
 	for b in build/bench/bench/*_bench; do $$b; done

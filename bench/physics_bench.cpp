@@ -7,110 +7,22 @@
 //   pairs with a trigger; it finds box overlaps only and reports nothing;
 // - the same sort and sweep over boxes read beforehand, for the cost of reading them;
 // - testing all pairs of boxes.
-// The movers are moved with the timer paused, so each figure is the search alone.
-#include <algorithm>
-#include <cmath>
-#include <random>
+// The movers are moved with the timer paused, so each figure is the search alone. The same scene
+// against Bullet's collision world is bullet_bench.
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include "platform/core/CoreTypes.h"
-#include "platform/core/Debug.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
-#include "platform/core/World.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/CapsuleCollider.h"
-#include "platform/physics/PhysicsTypes.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "TriggerCity.h"
 
 namespace {
 using namespace engine;
+using City = bench::TriggerCity;
 
-constexpr float kCity = 2000;
-constexpr int kTriggers = 500, kMovers = 5000;
-
-// Counts the reports its trigger volume receives.
-class Counter : public Component {
-public:
-    long reports = 0;
-
-protected:
-    void OnTriggerEnter(Collider&) override { ++reports; }
-    void OnTriggerStay(Collider&) override { ++reports; }
-    void OnTriggerExit(Collider&) override { ++reports; }
-};
-
-struct City {
-    std::vector<Collider*> colliders;  // the triggers first, then the movers
-    std::vector<Transform*> movers;
-    std::vector<Vector3> velocities;
-    std::vector<Counter*> counters;
-
-    City() {
-        RegisterCoreTypes();
-        RegisterPhysicsTypes();
-        Debug::SetEchoToStderr(false);
-        World::Current().BeginRun();
-        std::mt19937 random(2024);
-        std::uniform_real_distribution<float> anywhere(0, kCity), unit(0, 1);
-        for (int i = 0; i < kTriggers; ++i) {
-            GameObject& go = *GameObject::Create("Zone");
-            go.transform().SetPosition(Vector3(anywhere(random), 2, anywhere(random)));
-            go.transform().SetEulerAngles(Vector3(0, 360 * unit(random), 0));
-            Ref<BoxCollider> box = go.AddComponent<BoxCollider>();
-            box->isTrigger = true;
-            box->size = Vector3(8 + 22 * unit(random), 4 + 6 * unit(random), 8 + 22 * unit(random));
-            colliders.push_back(box.get());
-            counters.push_back(go.AddComponent<Counter>().get());
-        }
-        for (int i = 0; i < kMovers; ++i) {
-            const bool car = i % 2 == 0;
-            GameObject& go = *GameObject::Create(car ? "Car" : "Walker");
-            go.transform().SetPosition(Vector3(anywhere(random), car ? 0.75f : 0.9f, anywhere(random)));
-            const float speed = car ? 5 + 10 * unit(random) : 1 + 1.5f * unit(random);
-            const float heading = 6.2831853f * unit(random);
-            if (car) {
-                go.transform().SetEulerAngles(Vector3(0, heading * 57.29578f, 0));
-                Ref<BoxCollider> box = go.AddComponent<BoxCollider>();
-                box->size = Vector3(2, 1.5f, 4.5f);
-                colliders.push_back(box.get());
-            } else {
-                Ref<CapsuleCollider> capsule = go.AddComponent<CapsuleCollider>();
-                capsule->radius = 0.35f;
-                capsule->height = 1.8f;
-                colliders.push_back(capsule.get());
-            }
-            movers.push_back(&go.transform());
-            velocities.emplace_back(speed * std::sin(heading), 0, speed * std::cos(heading));
-        }
-        World::Current().Frame(Time::fixedDeltaTime);  // everything started, the broadphase sorted once
-    }
-
-    // Every mover goes on by one step, turning back at the city's edge.
-    void Move() {
-        const float dt = Time::fixedDeltaTime;
-        for (size_t i = 0; i < movers.size(); ++i) {
-            Vector3 p = movers[i]->position() + velocities[i] * dt;
-            for (int axis : {0, 2})
-                if (p[axis] < 0 || p[axis] > kCity) {
-                    velocities[i][axis] = -velocities[i][axis];
-                    p[axis] = std::clamp(p[axis], 0.f, kCity);
-                }
-            movers[i]->SetPosition(p);
-        }
-    }
-
-    long Reports() const {
-        long n = 0;
-        for (const Counter* c : counters) n += c->reports;
-        return n;
-    }
-};
+constexpr int kMovers = 5000;
 
 City& TheCity() {
-    static City city;
+    static City city(kMovers);
     return city;
 }
 
