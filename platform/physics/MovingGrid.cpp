@@ -9,6 +9,7 @@ constexpr int32_t kMaxCellSpan = 4;      // cells per axis a box may reach into 
 constexpr float kFar = 1 << 24;      // cell indices are clamped to ±kFar, so far or broken boxes stay in range
 constexpr size_t kMinBuckets = 16;
 constexpr double kCellPerBox = 3;  // a cell's side, in mean box sizes
+constexpr int kRelayout = 32;       // steps between looks at how the boxes spread
 }  // namespace
 
 void MovingGrid::Insert(const Entry& e) { entries_.push_back(e); }
@@ -41,14 +42,7 @@ int32_t MovingGrid::CellOf(float at) const {
     return static_cast<int32_t>(std::floor(x));
 }
 
-void MovingGrid::Layout() {
-    items_.clear();
-    big_.clear();
-    bucketStart_.clear();
-    isBig_.assign(entries_.size(), 0);
-    if (entries_.size() < 2) return;
-
-    // The two axes along which the boxes' centres spread most, and cells a few times their mean size.
+void MovingGrid::ChooseCells() {
     Vector3 low(INFINITY), high(-INFINITY);
     double reach = 0;
     for (const Entry& e : entries_) {
@@ -65,6 +59,24 @@ void MovingGrid::Layout() {
     const double cell = kCellPerBox * reach / static_cast<double>(entries_.size());
     inverseCell_ = cell > 1e-6 && std::isfinite(cell) ? static_cast<float>(1 / cell) : 1.f;
 
+    size_t buckets = kMinBuckets;
+    while (buckets < 2 * entries_.size()) buckets *= 2;  // about the number of cells they reach into
+    bucketMask_ = static_cast<uint32_t>(buckets - 1);
+    untilRelayout_ = kRelayout;
+    laidFor_ = entries_.size();
+}
+
+void MovingGrid::Layout() {
+    items_.clear();
+    big_.clear();
+    bucketStart_.clear();
+    isBig_.assign(entries_.size(), 0);
+    if (entries_.size() < 2) return;
+
+    // The two axes along which the boxes' centres spread most, and cells a few times their mean
+    // size: looked at again every kRelayout steps, or sooner when the number of boxes changed much.
+    if (--untilRelayout_ <= 0 || entries_.size() * 4 < laidFor_ * 3 || entries_.size() * 3 > laidFor_ * 4) ChooseCells();
+
     scratch_.clear();
     for (uint32_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = entries_[i];
@@ -75,21 +87,16 @@ void MovingGrid::Layout() {
             continue;
         }
         for (int32_t v = v0; v <= v1; ++v)
-            for (int32_t u = u0; u <= u1; ++u) scratch_.push_back({u, v, i});
+            for (int32_t u = u0; u <= u1; ++u) scratch_.push_back({u, v, i, BucketOf(u, v)});
     }
     // The cells' items side by side, by a hash of the cell (a counting sort).
-    size_t buckets = kMinBuckets;
-    while (buckets < scratch_.size()) buckets *= 2;
-    auto bucketOf = [&](const Item& it) {
-        const uint32_t h = static_cast<uint32_t>(it.u) * 73856093u ^ static_cast<uint32_t>(it.v) * 19349663u;
-        return (h ^ (h >> 15)) & (buckets - 1);
-    };
+    const size_t buckets = static_cast<size_t>(bucketMask_) + 1;
     bucketStart_.assign(buckets + 1, 0);
-    for (const Item& it : scratch_) ++bucketStart_[bucketOf(it) + 1];
+    for (const Item& it : scratch_) ++bucketStart_[it.bucket + 1];
     for (size_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
     items_.resize(scratch_.size());
     fill_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
-    for (const Item& it : scratch_) items_[fill_[bucketOf(it)]++] = it;
+    for (const Item& it : scratch_) items_[fill_[it.bucket]++] = it;
 }
 
 }  // namespace engine

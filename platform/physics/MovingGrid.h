@@ -82,9 +82,15 @@ private:
     struct Item {
         int32_t u = 0, v = 0;  // the cell
         uint32_t entry = 0;
+        uint32_t bucket = 0;
     };
+    void ChooseCells();
     void Layout();
     int32_t CellOf(float at) const;
+    uint32_t BucketOf(int32_t u, int32_t v) const {
+        const uint32_t h = static_cast<uint32_t>(u) * 73856093u ^ static_cast<uint32_t>(v) * 19349663u;
+        return (h ^ (h >> 15)) & bucketMask_;
+    }
 
     std::vector<Entry> entries_;    // by id
     std::vector<uint8_t> removed_;  // by id
@@ -93,6 +99,9 @@ private:
     // The grid of the last Layout: its axes, cell size, and the entries' cells bucketed by hash.
     int u_ = 0, v_ = 2;
     float inverseCell_ = 1;
+    uint32_t bucketMask_ = 15;  // buckets - 1: a power of two at least the number of items
+    int untilRelayout_ = 0;
+    size_t laidFor_ = 0;       // the number of boxes the cells were chosen for
     std::vector<Item> items_, scratch_;
     std::vector<uint32_t> bucketStart_, fill_, big_;
     std::vector<uint8_t> isBig_;
