@@ -237,17 +237,16 @@ void ContactSpace::RefreshAll(bool rebind, bool everything) {
     touched_.clear();
 }
 
-// f(moving id, static entry) for each static entry whose box meets a moving collider's.
+// f(moving id, static entry) for each static entry whose box meets a moving collider's. The runs of
+// `near_` stay where they are until their collider asks the tree again (its new run goes at the
+// end); the pool is closed up, in the order of ids, once less than half of it is in use.
 template <class F>
 void ContactSpace::ForEachStaticNear(F&& f) {
-    nearNext_.clear();
+    size_t inUse = 0;
     broadphase_.ForEach([&](const MovingGrid::Entry& e) {
         const uint32_t id = e.id;
         Proxy& p = proxies_[id];
-        const uint32_t at = static_cast<uint32_t>(nearNext_.size());
-        if (p.nearBuild == tree_.build() && Within(p.boxMin, p.boxMax, p.nearMin, p.nearMax)) {
-            nearNext_.insert(nearNext_.end(), near_.begin() + p.nearAt, near_.begin() + p.nearAt + p.nearCount);
-        } else {
+        if (p.nearBuild != tree_.build() || !Within(p.boxMin, p.boxMax, p.nearMin, p.nearMax)) {
             const Vector3 centre = (p.boxMin + p.boxMax) * 0.5f;
             Vector3 margin(kNearFirst);
             if (p.nearBuild != 0 && step_ > p.nearStep) {
@@ -259,14 +258,24 @@ void ContactSpace::ForEachStaticNear(F&& f) {
             p.nearMin = p.boxMin - margin;
             p.nearMax = p.boxMax + margin;
             p.nearBuild = tree_.build();
-            tree_.Query(p.nearMin, p.nearMax, [&](const StaticTree::Entry& s) { nearNext_.push_back(s); });
+            p.nearAt = static_cast<uint32_t>(near_.size());
+            tree_.Query(p.nearMin, p.nearMax, [&](const StaticTree::Entry& s) { near_.push_back(s); });
+            p.nearCount = static_cast<uint32_t>(near_.size()) - p.nearAt;
         }
-        p.nearAt = at;
-        p.nearCount = static_cast<uint32_t>(nearNext_.size()) - at;
-        for (uint32_t k = at; k < at + p.nearCount; ++k) {
-            const StaticTree::Entry& s = nearNext_[k];
+        inUse += p.nearCount;
+        for (uint32_t k = p.nearAt; k < p.nearAt + p.nearCount; ++k) {
+            const StaticTree::Entry& s = near_[k];
             if (Meets(s.min, s.max, p.boxMin, p.boxMax) && tree_.Contains(s.id)) f(id, s);
         }
+    });
+    if (near_.size() <= 2 * inUse + 1024) return;
+    nearNext_.clear();
+    nearNext_.reserve(inUse);
+    broadphase_.ForEach([&](const MovingGrid::Entry& e) {
+        Proxy& p = proxies_[e.id];
+        const auto from = near_.begin() + p.nearAt;
+        p.nearAt = static_cast<uint32_t>(nearNext_.size());
+        nearNext_.insert(nearNext_.end(), from, from + p.nearCount);
     });
     std::swap(near_, nearNext_);
 }

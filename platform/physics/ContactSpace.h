@@ -137,8 +137,8 @@ private:
     std::vector<Proxy> proxies_;
     std::vector<uint32_t> freeIds_, pendingFree_;  // ids are reused only after the broadphase dropped them
     std::vector<uint32_t> touched_;  // new colliders and static ones that moved
-    // The static entries near each moving collider (Proxy::near*), one run per collider in the order
-    // of ids; made again each step from the last step's runs and the tree.
+    // The static entries near each moving collider (Proxy::near*): one run per collider, made when it
+    // asks the tree and kept until it asks again (ForEachStaticNear).
     std::vector<StaticTree::Entry> near_, nearNext_;
     MovingGrid broadphase_;     // the moving colliders
     StaticTree tree_;           // the static ones
