@@ -27,7 +27,7 @@ void Collider::ShapeMade() {
 
 // The same sums as making the shape: its centre is the position plus the offset (Pose::Point).
 bool Collider::MoveShape(Shape& shape) const {
-    const Vector3 at = transform().position() + shapeOffset_;
+    const Vector3 at = own().position() + shapeOffset_;
     if (shape.kind == Shape::Kind::Box) {
         shape = Shape::Box(at, shape.axes, shape.halfExtents);
         return true;

@@ -15,7 +15,7 @@ ColliderBase::~ColliderBase() { space_.Forget(*this); }
 Vector3 ColliderBase::ClosestPoint(const Vector3& point) const { return engine::ClosestPoint(shape(), point); }
 
 const Shape& ColliderBase::CachedShape(bool& changed) {
-    const Transform& t = transform();
+    const Transform& t = own();
     const uint32_t stamp = t.changeStamp();
     const ShapeParams now = params();
     const bool sameFields = cacheValid_ && now == cacheParams_;
@@ -32,7 +32,10 @@ const Shape& ColliderBase::CachedShape(bool& changed) {
     return cached_;
 }
 
-void ColliderBase::OnEnable() { space_.Add(*this); }
+void ColliderBase::OnEnable() {
+    own_ = &transform();
+    space_.Add(*this);
+}
 void ColliderBase::NoteMoved() { space_.Moved(*this); }
 
 void ColliderBase::OnDisable() { space_.Remove(*this); }

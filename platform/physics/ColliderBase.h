@@ -63,10 +63,16 @@ protected:
     void OnDisable() final;
     void OnDestroy() final;
 
+protected:
+    // Its object's transform, kept from its first OnEnable: the physics step reads it for every
+    // moving collider, and going through the object would cost a look at the object each time.
+    Transform& own() const { return *own_; }
+
 private:
     friend class ContactSpace;
 
     ContactSpace& space_;
+    Transform* own_ = nullptr;
     static constexpr uint32_t kNoProxy = UINT32_MAX;
     uint32_t serial_;             // creation order; the key of the pairs it is in
     uint32_t proxy_ = kNoProxy;   // its place in the space while it takes part

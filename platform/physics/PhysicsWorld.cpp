@@ -120,7 +120,7 @@ void PhysicsWorld::FixedStep() {
     nested_.clear();
     bodies3D_.ForEach([&](Rigidbody& body) {
         body.Integrate(dt);
-        if (body.transform().parent()) {
+        if (body.own_->parent()) {
             nested_.push_back(&body);
         } else {
             body.NoteStepEnd();
@@ -220,7 +220,7 @@ void PhysicsWorld::ResolveContacts(std::vector<ContactSpace::Overlap>& overlaps)
     for (const ContactSpace::Overlap& o : overlaps) {
         if (o.kind != ContactSpace::PairKind::Contact) continue;
         for (Component* body : {space3D_.proxy(o.a).body, space3D_.proxy(o.b).body})
-            if (body && !static_cast<Rigidbody*>(body)->transform().parent()) static_cast<Rigidbody*>(body)->NoteStepEnd();
+            if (body && !static_cast<Rigidbody*>(body)->own_->parent()) static_cast<Rigidbody*>(body)->NoteStepEnd();
     }
 }
 

@@ -45,7 +45,10 @@ bool Rigidbody::IsFrozen(RigidbodyConstraints what) const {
     return (ConstraintMask() & bits) == bits;
 }
 
-void Rigidbody::OnEnable() { PhysicsWorld::Get().bodies3D().Add(*this); }
+void Rigidbody::OnEnable() {
+    own_ = &transform();
+    PhysicsWorld::Get().bodies3D().Add(*this);
+}
 void Rigidbody::OnDisable() { PhysicsWorld::Get().bodies3D().Remove(*this); }
 Rigidbody::~Rigidbody() { PhysicsWorld::Get().bodies3D().Remove(*this); }
 
@@ -79,7 +82,7 @@ Vector3 Rigidbody::InverseInertia(const Vector3& worldTorque) const {
 }
 
 void Rigidbody::Integrate(float dt) {
-    Transform& t = transform();
+    Transform& t = *own_;
     Vector3 position = t.position();
     if (stepped_ && position != lastPosition_ && velocity == lastVelocity_) velocity = Vector3(0);
     const bool moved = movePosition_ || moveRotation_;
@@ -129,7 +132,7 @@ void Rigidbody::Integrate(float dt) {
 
 void Rigidbody::NoteStepEnd() {
     stepped_ = true;
-    lastPosition_ = transform().position();
+    lastPosition_ = own_->position();
     lastVelocity_ = velocity;
 }
 

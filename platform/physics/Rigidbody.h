@@ -85,6 +85,7 @@ private:
     Vector3 InverseInertia(const Vector3& worldTorque) const;
     Vector3 InertiaPerMass() const;
 
+    Transform* own_ = nullptr;  // its object's transform, kept from its first OnEnable (ColliderBase.h)
     Pending linear_, angular_;
     std::optional<Vector3> movePosition_;
     std::optional<Quaternion> moveRotation_;
