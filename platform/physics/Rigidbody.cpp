@@ -22,10 +22,16 @@ void Rigidbody::Pending::Add(const Vector3& v, ForceMode mode) {
     }
 }
 
-void Rigidbody::AddForce(const Vector3& force, ForceMode mode) { linear_.Add(force, mode); }
-void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) { linear_.Add(rotation() * force, mode); }
-void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) { angular_.Add(torque, mode); }
-void Rigidbody::AddRelativeTorque(const Vector3& torque, ForceMode mode) { angular_.Add(rotation() * torque, mode); }
+void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
+    linear_.Add(force, mode);
+    pending_ = true;
+}
+void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) { AddForce(rotation() * force, mode); }
+void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
+    angular_.Add(torque, mode);
+    pending_ = true;
+}
+void Rigidbody::AddRelativeTorque(const Vector3& torque, ForceMode mode) { AddTorque(rotation() * torque, mode); }
 void Rigidbody::MovePosition(const Vector3& position) { movePosition_ = position; }
 void Rigidbody::MoveRotation(const Quaternion& rotation) { moveRotation_ = glm::normalize(rotation); }
 
@@ -92,14 +98,18 @@ void Rigidbody::Integrate(float dt) {
     moveRotation_.reset();
 
     // Without torque or spin there is nothing to turn (and the inertia need not be worked out).
-    const bool spins = angularVelocity != Vector3(0) || angular_.force != Vector3(0) ||
-                       angular_.acceleration != Vector3(0) || angular_.impulse != Vector3(0) ||
-                       angular_.velocityChange != Vector3(0);
+    const bool spins = angularVelocity != Vector3(0) ||
+                       (pending_ && (angular_.force != Vector3(0) || angular_.acceleration != Vector3(0) ||
+                                     angular_.impulse != Vector3(0) || angular_.velocityChange != Vector3(0)));
     if (!isKinematic) {
         const float m = std::max(mass, kMinMass);
         const uint32_t frozen = ConstraintMask();
         const Vector3 g = useGravity ? Physics::gravity : Vector3(0);
-        velocity += (g + linear_.force / m + linear_.acceleration) * dt + linear_.impulse / m + linear_.velocityChange;
+        if (pending_) {
+            velocity += (g + linear_.force / m + linear_.acceleration) * dt + linear_.impulse / m + linear_.velocityChange;
+        } else {
+            velocity += g * dt;
+        }
         velocity *= std::max(0.f, 1 - drag * dt);
         if (spins) {
             auto turn = [&](const Vector3& torque) { return torque == Vector3(0) ? Vector3(0) : InverseInertia(torque); };
@@ -113,7 +123,10 @@ void Rigidbody::Integrate(float dt) {
         }
         if (spins) angularVelocity = ClampMagnitude(angularVelocity, maxAngularVelocity);
     }
-    linear_ = angular_ = Pending{};
+    if (pending_) {
+        linear_ = angular_ = Pending{};
+        pending_ = false;
+    }
 
     const bool moving = !isKinematic && (velocity != Vector3(0) || angularVelocity != Vector3(0));
     if (moving) {

@@ -86,6 +86,7 @@ private:
     Vector3 InertiaPerMass() const;
 
     Transform* own_ = nullptr;  // its object's transform, kept from its first OnEnable (ColliderBase.h)
+    bool pending_ = false;      // a force or torque was added since the last step
     Pending linear_, angular_;
     std::optional<Vector3> movePosition_;
     std::optional<Quaternion> moveRotation_;
