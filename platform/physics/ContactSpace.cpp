@@ -20,10 +20,6 @@ constexpr size_t kBatchDivisor = 8;
 // time), so that it asks the tree again about once in that many steps.
 constexpr float kNearSteps = 16, kNearMin = 0.1f, kNearMax = 16, kNearFirst = 1;
 
-bool Meets(const Vector3& aMin, const Vector3& aMax, const Vector3& bMin, const Vector3& bMax) {
-    return aMin.x <= bMax.x && bMin.x <= aMax.x && aMin.y <= bMax.y && bMin.y <= aMax.y && aMin.z <= bMax.z &&
-           bMin.z <= aMax.z;
-}
 bool Within(const Vector3& min, const Vector3& max, const Vector3& outerMin, const Vector3& outerMax) {
     return min.x >= outerMin.x && min.y >= outerMin.y && min.z >= outerMin.z && max.x <= outerMax.x &&
            max.y <= outerMax.y && max.z <= outerMax.z;
@@ -265,7 +261,7 @@ void ContactSpace::ForEachStaticNear(F&& f) {
         inUse += p.nearCount;
         for (uint32_t k = p.nearAt; k < p.nearAt + p.nearCount; ++k) {
             const StaticTree::Entry& s = near_[k];
-            if (Meets(s.min, s.max, p.boxMin, p.boxMax) && tree_.Contains(s.id)) f(id, s);
+            if (BoxesMeet(s.min, s.max, p.boxMin, p.boxMax) && tree_.Contains(s.id)) f(id, s);
         }
     });
     if (near_.size() <= 2 * inUse + 1024) return;

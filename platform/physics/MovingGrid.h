@@ -6,7 +6,7 @@
 // range, which a sweep along x would have to walk).
 // Entries are kept in the order of their ids, so that refreshing them reads the caller's data in
 // that order too.
-#include "platform/core/Math.h"
+#include "platform/physics/BroadphaseEntry.h"
 
 #include <cstdint>
 #include <vector>
@@ -15,11 +15,7 @@ namespace engine {
 
 class MovingGrid {
 public:
-    struct Entry {
-        Vector3 min{0}, max{0};
-        uint32_t id = 0;
-        uint32_t flags = 0;
-    };
+    using Entry = BroadphaseEntry;
 
     // Ids are the caller's; an id removed must not be inserted again before it was dropped (Settle).
     void Insert(const Entry& e);
@@ -43,9 +39,7 @@ public:
         Layout();
         auto test = [&](const Entry& a, const Entry& b) {
             if (!((a.flags | b.flags) & interesting)) return;
-            if (a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
-                a.min.z <= b.max.z && b.min.z <= a.max.z)
-                pair(a, b);
+            if (BoxesMeet(a.min, a.max, b.min, b.max)) pair(a, b);
         };
         // Boxes too large for the grid meet every other box (each pair of them once).
         for (size_t k = 0; k < big_.size(); ++k) {

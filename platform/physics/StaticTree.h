@@ -5,7 +5,7 @@
 // at a given density.
 // Colliders that start moving leave it as tombstones; the tree is built again when enough have left
 // or joined.
-#include "platform/core/Math.h"
+#include "platform/physics/BroadphaseEntry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,11 +16,7 @@ namespace engine {
 
 class StaticTree {
 public:
-    struct Entry {
-        Vector3 min{0}, max{0};
-        uint32_t id = 0;
-        uint32_t flags = 0;
-    };
+    using Entry = BroadphaseEntry;
 
     // Replaces the contents with `entries` (ids unique).
     void Build(std::vector<Entry> entries);
@@ -51,7 +47,7 @@ public:
         // The box test comes first and reads the cell's own copy, so entries that miss cost no look
         // anywhere else; only a hit is checked against removal and earlier cells of this query.
         auto visit = [&](const Entry& e) {
-            if (!Meets(e.min, e.max, min, max)) return;
+            if (!BoxesMeet(e.min, e.max, min, max)) return;
             const uint32_t i = slot_[e.id];
             if (i == kNone || seen_[i] == query_) return;
             seen_[i] = query_;
@@ -69,10 +65,6 @@ public:
 
 private:
     static constexpr uint32_t kNone = UINT32_MAX;
-    static bool Meets(const Vector3& aMin, const Vector3& aMax, const Vector3& bMin, const Vector3& bMax) {
-        return aMin.x <= bMax.x && bMin.x <= aMax.x && aMin.y <= bMax.y && bMin.y <= aMax.y && aMin.z <= bMax.z &&
-               bMin.z <= aMax.z;
-    }
     // A cell index, clamped to [-1, kFar] (NaN reads -1) so that far or broken coordinates stay in range.
     static int Cell(float at) {
         constexpr float kFar = 1 << 24;

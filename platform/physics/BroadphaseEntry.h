@@ -1,0 +1,22 @@
+#pragma once
+// What both broadphases (StaticTree, MovingGrid) hold of a collider: its box for this step, its id
+// in the contact space and its flags, and the one box test they share.
+#include "platform/core/Math.h"
+
+#include <cstdint>
+
+namespace engine {
+
+struct BroadphaseEntry {
+    Vector3 min{0}, max{0};
+    uint32_t id = 0;
+    uint32_t flags = 0;
+};
+
+// Whether two boxes meet (touching counts).
+inline bool BoxesMeet(const Vector3& aMin, const Vector3& aMax, const Vector3& bMin, const Vector3& bMax) {
+    return aMin.x <= bMax.x && bMin.x <= aMax.x && aMin.y <= bMax.y && bMin.y <= aMax.y && aMin.z <= bMax.z &&
+           bMin.z <= aMax.z;
+}
+
+}  // namespace engine
