@@ -59,7 +59,7 @@ bool Component::IsInvoking(std::string_view operation) const {
 }
 
 Coroutine Component::StartCoroutine(Routine routine) {
-    if (!gameObject_->activeInHierarchy() || destroying_) {
+    if (!gameObject_->activeInHierarchy() || Is(kDestroying)) {
         Debug::LogError("StartCoroutine: '" + gameObject_->Path() + "' is not active, so " +
                         (type() ? type()->name : std::string("the component")) + " cannot start a routine");
         return {};

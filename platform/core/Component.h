@@ -128,13 +128,18 @@ private:
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;  // a byte of its own: reflection reads it by address
-    // Lifecycle state, kept by World, in one byte.
-    bool awoken_ : 1 = false;
-    bool started_ : 1 = false;
-    bool onEnableDelivered_ : 1 = false;  // OnEnable was called and OnDisable not yet
-    bool destroying_ : 1 = false;
-    bool objectActive_ : 1 = false;  // the object's activeInHierarchy, kept with it by World
-    bool watched_ : 1 = false;       // a Transform's (Transform::Watch): a byte of its own would cost it 8
+    // Lifecycle state, kept by World, as bits of one byte: the frame's ready test is one comparison.
+    enum StateBit : uint8_t {
+        kAwoken = 1,
+        kStarted = 2,
+        kOnEnableDelivered = 4,  // OnEnable was called and OnDisable not yet
+        kDestroying = 8,
+        kObjectActive = 16,  // the object's activeInHierarchy, kept with it by World
+        kWatched = 32,       // a Transform's (Transform::Watch): a byte of its own would cost it 8
+    };
+    bool Is(StateBit bit) const { return state_ & bit; }
+    void Set(StateBit bit, bool on) { state_ = static_cast<uint8_t>(on ? state_ | bit : state_ & ~bit); }
+    uint8_t state_ = 0;
     uint8_t frameCallbacks_ = FrameCallbacks::kAll;
     uint32_t listIndex_ = 0;  // its place in World's list of live components
 };

@@ -75,7 +75,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component, std::t
     Component& c = *component;
     if (!c.type()) TypeRegistry::Get().Stamp(c, type);
     c.gameObject_ = this;
-    c.objectActive_ = activeInHierarchy_;
+    c.Set(Component::kObjectActive, activeInHierarchy_);
     components_.push_back(std::move(component));
     if (!template_ && scene_) World::Current().OnComponentAdded(c);
     return c;
@@ -83,7 +83,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component, std::t
 
 Component* GameObject::GetComponent(const TypeInfo& type) const {
     for (auto& c : components_)
-        if (c->type() && c->type()->IsA(type) && !c->destroying_) return c.get();
+        if (c->type() && c->type()->IsA(type) && !c->Is(Component::kDestroying)) return c.get();
     return nullptr;
 }
 

@@ -53,14 +53,14 @@ public:
     template <class T>
     Ref<T> GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return Ref<T>(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->Is(Component::kDestroying)) return Ref<T>(t);
         return {};
     }
     template <class T>
     std::vector<Ref<T>> GetComponents() const {
         std::vector<Ref<T>> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.emplace_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->Is(Component::kDestroying)) out.emplace_back(t);
         return out;
     }
     // This object first, then its descendants parent first.

@@ -36,7 +36,7 @@ Detached World::Clone(const GameObject& original) {
         map[&src.transform()] = &t;
         for (size_t i = 1; i < src.components_.size(); ++i) {
             const Component& sc = *src.components_[i];
-            if (sc.destroying_) continue;
+            if (sc.Is(Component::kDestroying)) continue;
             std::unique_ptr<Object> made = sc.type() ? registry.Create(*sc.type()) : nullptr;
             if (!made) {
                 Debug::LogError("Instantiate: the component " + ReadableTypeName(typeid(sc)) + " on '" + src.Path() +

@@ -22,8 +22,8 @@ void Transform::Touch(bool turns) { Stamp(++clock_, turns); }
 void Transform::Stamp(uint32_t stamp, bool turns) {
     changeStamp_ = stamp;
     if (turns) turnStamp_ = stamp;
-    if (watched_) {
-        watched_ = false;
+    if (Is(kWatched)) {
+        Set(kWatched, false);
         if (watcher_) watcher_(*this);
     }
     for (Transform* child : children_) child->Stamp(stamp, turns);

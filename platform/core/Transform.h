@@ -80,7 +80,7 @@ public:
     static uint32_t hierarchyEpoch() { return hierarchyEpoch_; }
     // A watched transform reports the next write to it or to an ancestor to the one watcher
     // (physics), then is no longer watched: what caches its pose need not ask it every step.
-    void Watch() { watched_ = true; }
+    void Watch() { Set(kWatched, true); }
     static void SetWatcher(void (*watcher)(Transform&)) { watcher_ = watcher; }
 
 private:

@@ -132,8 +132,8 @@ void World::Frame(float dt) {
 
     // By index: components that a Start creates join the list and start in this pass too.
     for (size_t i = 0; i < unstarted_.size(); ++i)
-        if (Component* c = components_[unstarted_[i]]; c && !c->started_) ReadyForFrame(*c);
-    std::erase_if(unstarted_, [&](uint32_t i) { return !components_[i] || components_[i]->started_; });
+        if (Component* c = components_[unstarted_[i]]; c && !c->Is(Component::kStarted)) ReadyForFrame(*c);
+    std::erase_if(unstarted_, [&](uint32_t i) { return !components_[i] || components_[i]->Is(Component::kStarted); });
 
     FixedSteps();
     ForEachReady(kUpdateSlot, "Update", [](Component& c) { c.Update(); });
@@ -165,17 +165,20 @@ void World::FixedSteps() {
         fixedAccumulator_ = std::fmod(fixedAccumulator_, static_cast<double>(Time::fixedDeltaTime));
 }
 
-// The frame's hot path: a started component needs only the flags in itself (objectActive_ mirrors
+// The frame's hot path: a started component needs only the flags in itself (kObjectActive mirrors
 // its object's activeInHierarchy), so the loop does not visit every object.
 inline bool World::ReadyForFrame(Component& c) {
-    if (c.started_) return !c.destroying_ && c.enabled_ && c.objectActive_;  // started implies awoken
-    return !c.destroying_ && c.enabled_ && c.awoken_ && c.objectActive_ && StartForFrame(c);
+    // Started (which implies awoken), on an active object, not being destroyed, and enabled.
+    constexpr uint8_t kLive = Component::kStarted | Component::kObjectActive;
+    if (c.Is(Component::kStarted)) return (c.state_ & (kLive | Component::kDestroying)) == kLive && c.enabled_;
+    return !c.Is(Component::kDestroying) && c.enabled_ && c.Is(Component::kAwoken) && c.Is(Component::kObjectActive) &&
+           StartForFrame(c);
 }
 
 bool World::StartForFrame(Component& c) {
-    c.started_ = true;
+    c.Set(Component::kStarted, true);
     Guard(&c, "Start", [&] { c.Start(); });
-    return !c.destroying_ && c.enabled_ && c.awoken_ && c.objectActive_;
+    return !c.Is(Component::kDestroying) && c.enabled_ && c.Is(Component::kAwoken) && c.Is(Component::kObjectActive);
 }
 
 // Visits, in creation order, the components whose class has the callback and the components not
@@ -208,7 +211,7 @@ void World::ForEachReady(int slot, const char* callback, F&& call) {
         const uint32_t next = a < list.at.size() ? list.at[a] : kEnd;
         if (waiting < next) {
             ++b;
-            if (Component* c = components_[waiting]; c && !c->started_) ReadyForFrame(*c);
+            if (Component* c = components_[waiting]; c && !c->Is(Component::kStarted)) ReadyForFrame(*c);
             continue;
         }
         if (next == kEnd) break;
@@ -273,7 +276,7 @@ void World::Index(Component& c, uint32_t at) {
             withCallback_[slot].who.push_back(&c);
             withCallback_[slot].at.push_back(at);
         }
-    if (!c.started_) unstarted_.push_back(at);
+    if (!c.Is(Component::kStarted)) unstarted_.push_back(at);
 }
 
 void World::Untrack(Component& c) {
@@ -432,7 +435,7 @@ void World::OnComponentAdded(Component& c) {
 
 void World::SetActiveInHierarchy(GameObject& go, bool on) {
     go.activeInHierarchy_ = on;
-    for (auto& c : go.components_) c->objectActive_ = on;
+    for (auto& c : go.components_) c->Set(Component::kObjectActive, on);
     TagStale(go);
 }
 
@@ -441,20 +444,20 @@ void World::TagStale(const GameObject& go) {
 }
 
 void World::DeliverOnEnable(Component& c) {
-    if (c.onEnableDelivered_) return;
-    c.onEnableDelivered_ = true;
+    if (c.Is(Component::kOnEnableDelivered)) return;
+    c.Set(Component::kOnEnableDelivered, true);
     Guard(&c, "OnEnable", [&] { c.OnEnable(); });
 }
 
 void World::DeliverOnDisable(Component& c) {
-    if (!c.onEnableDelivered_) return;
-    c.onEnableDelivered_ = false;
+    if (!c.Is(Component::kOnEnableDelivered)) return;
+    c.Set(Component::kOnEnableDelivered, false);
     Guard(&c, "OnDisable", [&] { c.OnDisable(); });
 }
 
 void World::Awaken(Component& c) {
-    if (c.awoken_) return;
-    c.awoken_ = true;
+    if (c.Is(Component::kAwoken)) return;
+    c.Set(Component::kAwoken, true);
     Guard(&c, "Awake", [&] { c.Awake(); });
 }
 
@@ -468,7 +471,7 @@ void World::RefreshActive(GameObject& go, bool parentActive) {
     if (now) {
         for (size_t i = 0; i < go.components_.size() && go.activeInHierarchy_; ++i) {
             Component& c = *go.components_[i];
-            if (c.destroying_) continue;
+            if (c.Is(Component::kDestroying)) continue;
             Awaken(c);
             if (c.enabled_ && go.activeInHierarchy_) DeliverOnEnable(c);
         }
@@ -487,8 +490,8 @@ void World::OnActiveChanged(GameObject& go) {
 }
 
 void World::OnEnabledChanged(Component& c) {
-    if (!c.gameObject_->scene_ || c.gameObject_->template_ || c.destroying_) return;
-    if (!c.gameObject_->activeInHierarchy_ || !c.awoken_) return;
+    if (!c.gameObject_->scene_ || c.gameObject_->template_ || c.Is(Component::kDestroying)) return;
+    if (!c.gameObject_->activeInHierarchy_ || !c.Is(Component::kAwoken)) return;
     if (c.enabled_)
         DeliverOnEnable(c);
     else
@@ -603,7 +606,7 @@ void World::DestroyHierarchy(GameObject& root, bool unloading) {
         for (GameObject* go : fresh)
             for (size_t i = 0; i < go->components_.size(); ++i) {
                 Component& c = *go->components_[i];
-                if (c.awoken_) Guard(&c, "OnDestroy", [&] { c.OnDestroy(); });
+                if (c.Is(Component::kAwoken)) Guard(&c, "OnDestroy", [&] { c.OnDestroy(); });
             }
     }
     std::vector<GameObject*> doomed;
@@ -637,10 +640,10 @@ void World::DestroyHierarchy(GameObject& root, bool unloading) {
 }
 
 void World::DestroyComponent(Component& c) {
-    if (c.destroying_ || !c.gameObject_->scene_) return;
+    if (c.Is(Component::kDestroying) || !c.gameObject_->scene_) return;
     DeliverOnDisable(c);
-    if (c.awoken_) Guard(&c, "OnDestroy", [&] { c.OnDestroy(); });
-    c.destroying_ = true;
+    if (c.Is(Component::kAwoken)) Guard(&c, "OnDestroy", [&] { c.OnDestroy(); });
+    c.Set(Component::kDestroying, true);
     scheduler_->Cancel(c);
     routines_->StopAll(c);
     Untrack(c);
@@ -652,7 +655,7 @@ void World::DestroyComponent(Component& c) {
 void World::Unregister(GameObject& go) {
     if (go.tag_ < tagIndex_.size()) tagIndex_[go.tag_].Leave(go);
     for (auto& c : go.components_) {
-        c->destroying_ = true;
+        c->Set(Component::kDestroying, true);
         scheduler_->Cancel(*c);
         routines_->StopAll(*c);
         c->Sever();
@@ -732,7 +735,7 @@ std::vector<Ref<GameObject>> World::FindAllRefsWithTag(std::string_view tag) con
 
 void World::ForEachLiveComponent(const std::function<void(Component&)>& fn) const {
     for (size_t i = 0; i < components_.size(); ++i)
-        if (Component* c = components_[i]; c && !c->destroying_) fn(*c);
+        if (Component* c = components_[i]; c && !c->Is(Component::kDestroying)) fn(*c);
 }
 
 }  // namespace engine
