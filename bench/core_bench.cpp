@@ -3,6 +3,7 @@
 // - frame dispatch: 10,000 components of 8 types with Update and FixedUpdate, one physics step per
 //   frame, against a loop making the same virtual calls (also with 500, all in cache); and
 //   components that override no callback, which should cost what an empty world costs;
+// - references: GetComponent's Ref made and dropped, and a held Ref copied, on 10,000 objects;
 // - finding by tag: 50 FindGameObjectsWithTag a frame over 20,000 objects, 500 of them tagged,
 //   against copying a prebuilt per-tag vector of the same references;
 // - scheduled operations: 10,000 Invokes by operation name, scheduled and fired by one frame.
@@ -164,6 +165,43 @@ void BM_Frame_IdleComponents(benchmark::State& state) {
     World::Current().EndRun();
 }
 BENCHMARK(BM_Frame_IdleComponents)->Unit(benchmark::kMicrosecond);
+
+// ---- references -----------------------------------------------------------------------------------
+
+// What a game does every frame with references: GetComponent (a Ref made and dropped) on 10,000
+// objects, and copying a Ref that something already holds.
+void BM_Ref_GetComponent(benchmark::State& state) {
+    FreshWorld();
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < kDispatchComponents; ++i) {
+        GameObject& go = *GameObject::Create("Prop " + std::to_string(i));
+        go.AddComponent<Idle>()->value = i;
+        objects.push_back(&go);
+    }
+    for (auto _ : state) {
+        long sum = 0;
+        for (GameObject* go : objects) sum += go->GetComponent<Idle>()->value;
+        benchmark::DoNotOptimize(sum);
+    }
+    World::Current().EndRun();
+}
+BENCHMARK(BM_Ref_GetComponent)->Unit(benchmark::kMicrosecond);
+
+void BM_Ref_CopyHeld(benchmark::State& state) {
+    FreshWorld();
+    std::vector<Ref<Idle>> held;
+    for (int i = 0; i < kDispatchComponents; ++i) held.push_back(GameObject::Create("Prop")->AddComponent<Idle>());
+    for (auto _ : state) {
+        long sum = 0;
+        for (const Ref<Idle>& r : held) {
+            const Ref<Idle> copy = r;
+            sum += copy->value;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    World::Current().EndRun();
+}
+BENCHMARK(BM_Ref_CopyHeld)->Unit(benchmark::kMicrosecond);
 
 // ---- find by tag ----------------------------------------------------------------------------------
 
