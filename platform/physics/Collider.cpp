@@ -21,22 +21,21 @@ Shape Collider::BoxShape(const Vector3& size) const {
 }
 
 void Collider::ShapeMade() {
-    const Pose pose = Pose::Of(transform());
+    const Pose pose = Pose::Of(own());
     shapeOffset_ = pose.rotation * (pose.scale * static_cast<const Vector3&>(center));
+    const Shape& made = cachedShape();
+    shapeReach_ = made.kind == Shape::Kind::Box      ? made.BoxReach()
+                  : made.kind == Shape::Kind::Sphere ? Vector3(made.radius)
+                                                     : Vector3(-1);
 }
 
-// The same sums as making the shape: its centre is the position plus the offset (Pose::Point).
+// The same sums as making the shape (Pose::Point, Shape::Box, Shape::Sphere), for its new centre.
 bool Collider::MoveShape(Shape& shape) const {
-    const Vector3 at = own().position() + shapeOffset_;
-    if (shape.kind == Shape::Kind::Box) {
-        shape = Shape::Box(at, shape.axes, shape.halfExtents);
-        return true;
-    }
-    if (shape.kind == Shape::Kind::Sphere) {
-        shape = Shape::Sphere(at, shape.radius);
-        return true;
-    }
-    return false;
+    if (shapeReach_.x < 0) return false;
+    shape.center = own().position() + shapeOffset_;
+    shape.boundsMin = shape.center - shapeReach_;
+    shape.boundsMax = shape.center + shapeReach_;
+    return true;
 }
 
 bool Collider::Simulated(const Component& body) const { return !static_cast<const Rigidbody&>(body).isKinematic; }

@@ -21,13 +21,13 @@ protected:
     Collider();
     // A box of the given size around `center`, oriented and scaled with the object.
     Shape BoxShape(const Vector3& size) const;
-    // A box or sphere follows its object's position from the centre's offset, turned and scaled,
-    // worked out as the shape was made.
+    // A box or sphere follows its object's position from the centre's offset, turned and scaled, and
+    // its reach from the centre, worked out as the shape was made.
     bool MoveShape(Shape& shape) const override;
     void ShapeMade() override;
 
 private:
-    Vector3 shapeOffset_{0};
+    Vector3 shapeOffset_{0}, shapeReach_{-1};  // a negative reach: the shape cannot be moved
 };
 
 }  // namespace engine

@@ -64,6 +64,7 @@ protected:
     void OnDestroy() final;
 
 protected:
+    const Shape& cachedShape() const { return cached_; }
     // Its object's transform, kept from its first OnEnable: the physics step reads it for every
     // moving collider, and going through the object would cost a look at the object each time.
     Transform& own() const { return *own_; }

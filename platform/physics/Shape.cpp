@@ -144,8 +144,7 @@ Shape Shape::Box(const Vector3& center, const glm::mat3& axes, const Vector3& ha
     s.center = center;
     s.axes = axes;
     s.halfExtents = glm::abs(halfExtents);
-    const Vector3 reach = glm::abs(axes[0]) * s.halfExtents.x + glm::abs(axes[1]) * s.halfExtents.y +
-                          glm::abs(axes[2]) * s.halfExtents.z;
+    const Vector3 reach = s.BoxReach();
     s.boundsMin = center - reach;
     s.boundsMax = center + reach;
     return s;

@@ -32,6 +32,10 @@ struct Shape {
     Vector3 boundsMin{0}, boundsMax{0};
 
     static Shape Box(const Vector3& center, const glm::mat3& axes, const Vector3& halfExtents);
+    // A box's reach from its centre along the world axes (half its bounds).
+    Vector3 BoxReach() const {
+        return glm::abs(axes[0]) * halfExtents.x + glm::abs(axes[1]) * halfExtents.y + glm::abs(axes[2]) * halfExtents.z;
+    }
     static Shape Sphere(const Vector3& center, float radius);
     static Shape Capsule(const Vector3& a, const Vector3& b, float radius);
     Bounds bounds() const { return Bounds::FromMinMax(boundsMin, boundsMax); }
