@@ -19,4 +19,11 @@ inline bool BoxesMeet(const Vector3& aMin, const Vector3& aMax, const Vector3& b
            bMin.z <= aMax.z;
 }
 
+// floor(x) for x within the range of int32 (the grids clamp their coordinates first): a conversion
+// and a compare, where std::floor is a call on machines without a rounding instruction.
+inline int32_t FloorToInt(float x) {
+    const auto i = static_cast<int32_t>(x);
+    return static_cast<float>(i) > x ? i - 1 : i;
+}
+
 }  // namespace engine

@@ -39,7 +39,7 @@ int32_t MovingGrid::CellOf(float at) const {
     const float x = at * inverseCell_;
     if (!(x >= -kFar)) return static_cast<int32_t>(-kFar);  // NaN too
     if (x > kFar) return static_cast<int32_t>(kFar);
-    return static_cast<int32_t>(std::floor(x));
+    return FloorToInt(x);
 }
 
 void MovingGrid::ChooseCells() {

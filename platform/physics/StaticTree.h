@@ -69,7 +69,7 @@ private:
     static int Cell(float at) {
         constexpr float kFar = 1 << 24;
         if (!(at >= -1)) return -1;
-        return at > kFar ? static_cast<int>(kFar) : static_cast<int>(std::floor(at));
+        return at > kFar ? static_cast<int>(kFar) : FloorToInt(at);
     }
     int CellX(float x) const { return Cell((x - originX_) * inverseCell_); }
     int CellZ(float z) const { return Cell((z - originZ_) * inverseCell_); }
