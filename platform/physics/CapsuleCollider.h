@@ -13,6 +13,14 @@ public:
     ShapeField<int> direction = 1;
     Shape shape() const override;
     ShapeParams params() const override;
+
+protected:
+    Vector3 Extent(const Pose& pose, const Shape& made) const override;
+
+private:
+    // The radius and the half segment from the centre to an end sphere's centre, in the world.
+    float Radius(const Pose& pose) const;
+    Vector3 HalfSegment(const Pose& pose) const;
 };
 
 }  // namespace engine

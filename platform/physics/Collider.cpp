@@ -23,18 +23,24 @@ Shape Collider::BoxShape(const Vector3& size) const {
 void Collider::ShapeMade() {
     const Pose pose = Pose::Of(own());
     shapeOffset_ = pose.rotation * (pose.scale * static_cast<const Vector3&>(center));
-    const Shape& made = cachedShape();
-    shapeReach_ = made.kind == Shape::Kind::Box      ? made.BoxReach()
-                  : made.kind == Shape::Kind::Sphere ? Vector3(made.radius)
-                                                     : Vector3(-1);
+    shapeExtent_ = Extent(pose, cachedShape());
 }
 
-// The same sums as making the shape (Pose::Point, Shape::Box, Shape::Sphere), for its new centre.
+Vector3 Collider::Extent(const Pose&, const Shape& made) const {
+    return made.kind == Shape::Kind::Sphere ? Vector3(made.radius) : made.BoxReach();
+}
+
+// The same sums as making the shape (Pose::Point, then Shape::Box, Sphere or Capsule), for its new
+// centre.
 bool Collider::MoveShape(Shape& shape) const {
-    if (shapeReach_.x < 0) return false;
-    shape.center = own().position() + shapeOffset_;
-    shape.boundsMin = shape.center - shapeReach_;
-    shape.boundsMax = shape.center + shapeReach_;
+    const Vector3 c = own().position() + shapeOffset_;
+    if (shape.kind == Shape::Kind::Capsule) {
+        shape = Shape::Capsule(c - shapeExtent_, c + shapeExtent_, shape.radius);
+        return true;
+    }
+    shape.center = c;
+    shape.boundsMin = c - shapeExtent_;
+    shape.boundsMax = c + shapeExtent_;
     return true;
 }
 

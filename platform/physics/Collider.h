@@ -21,13 +21,15 @@ protected:
     Collider();
     // A box of the given size around `center`, oriented and scaled with the object.
     Shape BoxShape(const Vector3& size) const;
-    // A box or sphere follows its object's position from the centre's offset, turned and scaled, and
-    // its reach from the centre, worked out as the shape was made.
+    // A shape follows its object's position from what was worked out as it was made: the centre's
+    // offset (turned and scaled) and its extent from the centre, for a box or sphere its reach along
+    // the world axes, for a capsule the half segment (Extent).
     bool MoveShape(Shape& shape) const override;
     void ShapeMade() override;
+    virtual Vector3 Extent(const Pose& pose, const Shape& made) const;
 
 private:
-    Vector3 shapeOffset_{0}, shapeReach_{-1};  // a negative reach: the shape cannot be moved
+    Vector3 shapeOffset_{0}, shapeExtent_{0};
 };
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 
 #include "platform/core/FieldPath.h"
 #include "platform/core/Random.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Shape.h"
+#include "platform/physics/SphereCollider.h"
 
 #include <algorithm>
 #include <functional>
@@ -107,37 +109,90 @@ TEST_F(PhysicsTest, TriggerPairsMatchEveryOverlapWhateverMovesOrStops) {
 }
 
 // A collider's shape is kept and moved while only positions are written; every turn or scale, its
-// own or a parent's, makes it again.
+// own or a parent's, makes it again. A bar along z, as a box and as a capsule.
 TEST_F(PhysicsTest, AMovingShapeFollowsTheTurnsAndScalesOfItsObjectAndItsParents) {
-    Box("Zone", Vector3(0, 0, 3), Vector3(1), true);
-    GameObject& holder = NewObject("Holder", Vector3(0));
-    GameObject& bar = Box("Bar", Vector3(0), Vector3(0.5f, 0.5f, 1), false, &holder);
-    struct Case {
-        const char* change;
-        std::function<void()> apply;
-        bool meets;  // the bar reaches the zone
-    };
-    const Case cases[] = {
-        {"stretched along z", [&] { bar.transform().SetLocalScale(Vector3(1, 1, 6)); }, true},
-        {"moved aside", [&] { bar.transform().SetPosition(Vector3(2, 0, 0)); }, false},
-        {"moved back", [&] { bar.transform().SetLocalPosition(Vector3(0)); }, true},
-        {"turned across", [&] { bar.transform().SetLocalRotation(Euler(0, 90, 0)); }, false},
-        {"moved while across", [&] { bar.transform().SetPosition(Vector3(0, 0, 0.5f)); }, false},
-        {"turned back by its parent", [&] { holder.transform().SetRotation(Euler(0, -90, 0)); }, true},
-        {"moved by its parent", [&] { holder.transform().SetPosition(Vector3(3, 0, 0)); }, false},
-        {"parent back, then shrunk by it", [&] {
-             holder.transform().SetPosition(Vector3(0));
-             holder.transform().SetLocalScale(Vector3(1, 1, 0.2f));
-         }, false},
-    };
-    Step();
-    TakeLog();
-    for (const Case& c : cases) {
-        c.apply();
+    for (const bool capsule : {false, true}) {
+        SCOPED_TRACE(capsule ? "capsule" : "box");
+        World::Current().BeginRun();
+        Box("Zone", Vector3(0, 0, 3), Vector3(1), true);
+        GameObject& holder = NewObject("Holder", Vector3(0));
+        GameObject& bar = NewObject("Bar", &holder);
+        if (capsule) {
+            Ref<CapsuleCollider> c = bar.AddComponent<CapsuleCollider>();
+            c->radius = 0.25f;
+            c->height = 1;
+            c->direction = 2;
+        } else {
+            bar.AddComponent<BoxCollider>()->size = Vector3(0.5f, 0.5f, 1);
+        }
+        struct Case {
+            const char* change;
+            std::function<void()> apply;
+            bool meets;  // the bar reaches the zone
+        };
+        const Case cases[] = {
+            {"stretched along z", [&] { bar.transform().SetLocalScale(Vector3(1, 1, 6)); }, true},
+            {"moved aside", [&] { bar.transform().SetPosition(Vector3(2, 0, 0)); }, false},
+            {"moved back", [&] { bar.transform().SetLocalPosition(Vector3(0)); }, true},
+            {"turned across", [&] { bar.transform().SetLocalRotation(Euler(0, 90, 0)); }, false},
+            {"moved while across", [&] { bar.transform().SetPosition(Vector3(0, 0, 0.5f)); }, false},
+            {"turned back by its parent", [&] { holder.transform().SetRotation(Euler(0, -90, 0)); }, true},
+            {"moved by its parent", [&] { holder.transform().SetPosition(Vector3(3, 0, 0)); }, false},
+            {"parent back, then shrunk by it", [&] {
+                 holder.transform().SetPosition(Vector3(0));
+                 holder.transform().SetLocalScale(Vector3(1, 1, 0.2f));
+             }, false},
+        };
         Step();
-        const Lines log = TakeLog();
-        const bool meets = std::count(log.begin(), log.end(), "Zone:Enter:Bar") + std::count(log.begin(), log.end(), "Zone:Stay:Bar") > 0;
-        EXPECT_EQ(meets, c.meets) << c.change;
+        TakeLog();
+        for (const Case& c : cases) {
+            c.apply();
+            Step();
+            const Lines log = TakeLog();
+            const bool meets = std::count(log.begin(), log.end(), "Zone:Enter:Bar") + std::count(log.begin(), log.end(), "Zone:Stay:Bar") > 0;
+            EXPECT_EQ(meets, c.meets) << c.change;
+        }
+    }
+}
+
+// The shape kept and moved is the one the collider would make: the same sums, the same bits.
+TEST_F(PhysicsTest, AMovedShapeIsTheShapeMadeAnew) {
+    GameObject& parent = NewObject("Parent", Vector3(3, 1, -2));
+    parent.transform().SetEulerAngles(Vector3(10, 35, 5));
+    parent.transform().SetLocalScale(Vector3(1.5f, 0.5f, 2));
+    std::vector<ColliderBase*> colliders;
+    for (int kind = 0; kind < 3; ++kind) {
+        GameObject& go = NewObject("Shape" + std::to_string(kind), &parent);
+        go.transform().SetLocalEulerAngles(Vector3(0, 20.f * kind, 40));
+        if (kind == 0) {
+            Ref<BoxCollider> b = go.AddComponent<BoxCollider>();
+            b->center = Vector3(0.3f, -0.2f, 1);
+            colliders.push_back(b.get());
+        } else if (kind == 1) {
+            Ref<SphereCollider> b = go.AddComponent<SphereCollider>();
+            b->center = Vector3(-1, 0.5f, 0.25f);
+            colliders.push_back(b.get());
+        } else {
+            Ref<CapsuleCollider> b = go.AddComponent<CapsuleCollider>();
+            b->center = Vector3(0.1f, 0.7f, -0.4f);
+            b->direction = 0;
+            colliders.push_back(b.get());
+        }
+    }
+    Random::InitState(3);
+    for (int move = 0; move < 20; ++move) {
+        for (ColliderBase* c : colliders) {
+            c->transform().SetPosition(Vector3(Random::Range(-50.f, 50.f), Random::Range(-5.f, 5.f), Random::Range(-50.f, 50.f)));
+            bool changed = false;
+            const Shape kept = c->CachedShape(changed);
+            const Shape made = c->shape();
+            ASSERT_TRUE(changed);
+            EXPECT_EQ(kept.center, made.center) << c->gameObject().name;
+            EXPECT_EQ(kept.boundsMin, made.boundsMin) << c->gameObject().name;
+            EXPECT_EQ(kept.boundsMax, made.boundsMax) << c->gameObject().name;
+            EXPECT_EQ(kept.segmentA, made.segmentA) << c->gameObject().name;
+            EXPECT_EQ(kept.segmentB, made.segmentB) << c->gameObject().name;
+        }
     }
 }
 
