@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 constexpr int32_t kMaxCellSpan = 4;      // cells per axis a box may reach into before it counts as big
 constexpr float kFar = 1 << 24;      // cell indices are clamped to ±kFar, so far or broken boxes stay in range
-constexpr size_t kMinBuckets = 16;
+constexpr size_t kMinSlots = 16;
 constexpr double kCellPerBox = 3;  // a cell's side, in mean box sizes
 constexpr int kRelayout = 32;       // steps between looks at how the boxes spread
 }  // namespace
@@ -59,17 +59,37 @@ void MovingGrid::ChooseCells() {
     const double cell = kCellPerBox * reach / static_cast<double>(entries_.size());
     inverseCell_ = cell > 1e-6 && std::isfinite(cell) ? static_cast<float>(1 / cell) : 1.f;
 
-    size_t buckets = kMinBuckets;
-    while (buckets < 2 * entries_.size()) buckets *= 2;  // about the number of cells they reach into
-    bucketMask_ = static_cast<uint32_t>(buckets - 1);
+    size_t slots = kMinSlots;
+    while (slots < 4 * entries_.size()) slots *= 2;  // the cells they reach into, twice over
+    if (slots > cells_.size()) {
+        for (uint32_t slot : occupied_) cells_[slot] = Cell{};
+        occupied_.clear();
+        cells_.assign(slots, Cell{});
+    }
     untilRelayout_ = kRelayout;
     laidFor_ = entries_.size();
 }
 
+uint32_t MovingGrid::SlotOf(int32_t u, int32_t v) {
+    const uint32_t mask = static_cast<uint32_t>(cells_.size() - 1);
+    uint32_t h = static_cast<uint32_t>(u) * 73856093u ^ static_cast<uint32_t>(v) * 19349663u;
+    for (h = (h ^ (h >> 15)) & mask;; h = (h + 1) & mask) {
+        Cell& cell = cells_[h];
+        if (cell.head == kEnd) {
+            cell.u = u;
+            cell.v = v;
+            occupied_.push_back(h);
+            return h;
+        }
+        if (cell.u == u && cell.v == v) return h;
+    }
+}
+
 void MovingGrid::Layout() {
+    for (uint32_t slot : occupied_) cells_[slot] = Cell{};
+    occupied_.clear();
     items_.clear();
     big_.clear();
-    bucketStart_.clear();
     isBig_.assign(entries_.size(), 0);
     if (entries_.size() < 2) return;
 
@@ -77,7 +97,6 @@ void MovingGrid::Layout() {
     // size: looked at again every kRelayout steps, or sooner when the number of boxes changed much.
     if (--untilRelayout_ <= 0 || entries_.size() * 4 < laidFor_ * 3 || entries_.size() * 3 > laidFor_ * 4) ChooseCells();
 
-    scratch_.clear();
     for (uint32_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = entries_[i];
         const int32_t u0 = CellOf(e.min[u_]), u1 = CellOf(e.max[u_]), v0 = CellOf(e.min[v_]), v1 = CellOf(e.max[v_]);
@@ -87,16 +106,21 @@ void MovingGrid::Layout() {
             continue;
         }
         for (int32_t v = v0; v <= v1; ++v)
-            for (int32_t u = u0; u <= u1; ++u) scratch_.push_back({u, v, i, BucketOf(u, v)});
+            for (int32_t u = u0; u <= u1; ++u) {
+                if (2 * (occupied_.size() + 1) > cells_.size()) {
+                    // More cells in use than the table was made for: a larger one, laid again.
+                    cells_.assign(std::max(kMinSlots, cells_.size() * 2), Cell{});
+                    occupied_.clear();
+                    untilRelayout_ = kRelayout;
+                    Layout();
+                    return;
+                }
+                Cell& cell = cells_[SlotOf(u, v)];
+                items_.push_back({i, cell.head});
+                cell.head = static_cast<uint32_t>(items_.size() - 1);
+                ++cell.count;
+            }
     }
-    // The cells' items side by side, by a hash of the cell (a counting sort).
-    const size_t buckets = static_cast<size_t>(bucketMask_) + 1;
-    bucketStart_.assign(buckets + 1, 0);
-    for (const Item& it : scratch_) ++bucketStart_[it.bucket + 1];
-    for (size_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
-    items_.resize(scratch_.size());
-    fill_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
-    for (const Item& it : scratch_) items_[fill_[it.bucket]++] = it;
 }
 
 }  // namespace engine

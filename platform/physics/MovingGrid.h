@@ -49,16 +49,14 @@ public:
         }
         // A pair that shares several cells is tested in one of them: the cell holding the larger of
         // their low corners.
-        for (size_t bucket = 0; bucket + 1 < bucketStart_.size(); ++bucket) {
-            const uint32_t end = bucketStart_[bucket + 1];
-            for (uint32_t i = bucketStart_[bucket]; i < end; ++i) {
-                const Item& p = items_[i];
-                const Entry& a = entries_[p.entry];
-                for (uint32_t j = i + 1; j < end; ++j) {
-                    const Item& q = items_[j];
-                    if (q.u != p.u || q.v != p.v) continue;
-                    const Entry& b = entries_[q.entry];
-                    if (CellOf(std::max(a.min[u_], b.min[u_])) != p.u || CellOf(std::max(a.min[v_], b.min[v_])) != p.v)
+        for (uint32_t slot : occupied_) {
+            const Cell& cell = cells_[slot];
+            if (cell.count < 2) continue;
+            for (uint32_t i = cell.head; i != kEnd; i = items_[i].next) {
+                const Entry& a = entries_[items_[i].entry];
+                for (uint32_t j = items_[i].next; j != kEnd; j = items_[j].next) {
+                    const Entry& b = entries_[items_[j].entry];
+                    if (CellOf(std::max(a.min[u_], b.min[u_])) != cell.u || CellOf(std::max(a.min[v_], b.min[v_])) != cell.v)
                         continue;
                     test(a, b);
                 }
@@ -73,31 +71,36 @@ public:
     }
 
 private:
+    static constexpr uint32_t kEnd = UINT32_MAX;
+    // A cell in use: its place, and its items as a list (the latest first).
+    struct Cell {
+        int32_t u = 0, v = 0;
+        uint32_t head = kEnd, count = 0;
+    };
     struct Item {
-        int32_t u = 0, v = 0;  // the cell
         uint32_t entry = 0;
-        uint32_t bucket = 0;
+        uint32_t next = kEnd;  // the cell's next item
     };
     void ChooseCells();
     void Layout();
     int32_t CellOf(float at) const;
-    uint32_t BucketOf(int32_t u, int32_t v) const {
-        const uint32_t h = static_cast<uint32_t>(u) * 73856093u ^ static_cast<uint32_t>(v) * 19349663u;
-        return (h ^ (h >> 15)) & bucketMask_;
-    }
+    // The slot of cell (u, v) in `cells_`, taken for it if it had none.
+    uint32_t SlotOf(int32_t u, int32_t v);
 
     std::vector<Entry> entries_;    // by id
     std::vector<uint8_t> removed_;  // by id
     size_t removedCount_ = 0;
     size_t settled_ = 0;  // entries_ up to here are in order; the rest were inserted since
-    // The grid of the last Layout: its axes, cell size, and the entries' cells bucketed by hash.
+    // The grid of the last Layout: its axes and cell size, and the cells in use in an open-addressed
+    // table (a power of two in size, at most half full).
     int u_ = 0, v_ = 2;
     float inverseCell_ = 1;
-    uint32_t bucketMask_ = 15;  // buckets - 1: a power of two at least the number of items
     int untilRelayout_ = 0;
-    size_t laidFor_ = 0;       // the number of boxes the cells were chosen for
-    std::vector<Item> items_, scratch_;
-    std::vector<uint32_t> bucketStart_, fill_, big_;
+    size_t laidFor_ = 0;  // the number of boxes the cells were chosen for
+    std::vector<Cell> cells_;
+    std::vector<uint32_t> occupied_;  // slots of cells_ in use
+    std::vector<Item> items_;
+    std::vector<uint32_t> big_;
     std::vector<uint8_t> isBig_;
 };
 
