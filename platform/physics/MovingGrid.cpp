@@ -8,7 +8,7 @@ namespace {
 constexpr int32_t kMaxCellSpan = 4;      // cells per axis a box may reach into before it counts as big
 constexpr float kFar = 1 << 24;      // cell indices are clamped to ±kFar, so far or broken boxes stay in range
 constexpr size_t kMinSlots = 16;
-constexpr double kCellPerBox = 3;  // a cell's side, in mean box sizes
+constexpr double kCellPerBox = 5;  // a cell's side, in mean box sizes
 constexpr int kRelayout = 32;       // steps between looks at how the boxes spread
 }  // namespace
 
