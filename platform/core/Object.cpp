@@ -7,55 +7,22 @@
 #include <atomic>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 namespace engine {
 namespace {
 std::atomic<int64_t> nextId{1};
-
-// Handles come from slabs of slots, reused through a free list: a handle costs its 16 bytes and no
-// allocation of its own. The pool is never destroyed, so objects that outlive static destruction
-// (function-local singletons) can still release theirs.
-class HandlePool {
-public:
-    static HandlePool& Get() {
-        static HandlePool& pool = *new HandlePool;
-        return pool;
-    }
-    ObjectHandle* New(Object* target) {
-        if (!free_) Grow();
-        Slot* s = free_;
-        free_ = s->next;
-        return new (&s->handle) ObjectHandle{target, 0};
-    }
-    void Free(ObjectHandle* h) {
-        Slot* s = reinterpret_cast<Slot*>(h);
-        s->next = free_;
-        free_ = s;
-    }
-
-private:
-    union Slot {
-        ObjectHandle handle;
-        Slot* next;
-    };
-    static constexpr size_t kSlab = 1024;
-    void Grow() {
-        slabs_.push_back(std::make_unique<Slot[]>(kSlab));
-        Slot* slab = slabs_.back().get();
-        for (size_t i = 0; i < kSlab; ++i) slab[i].next = i + 1 < kSlab ? &slab[i + 1] : free_;
-        free_ = slab;
-    }
-    std::vector<std::unique_ptr<Slot[]>> slabs_;
-    Slot* free_ = nullptr;
-};
 }  // namespace
 
-void HandlePtr::Release(ObjectHandle* h) {
-    if (--h->holders) return;
-    if (h->target) h->target->handle_ = nullptr;
-    HandlePool::Get().Free(h);
+// Slabs are never freed: handles outlive the objects that made them, up to static destruction.
+ObjectHandle* HandlePtr::Grow() {
+    constexpr size_t kSlab = 1024;
+    static std::vector<std::unique_ptr<ObjectHandle[]>>& slabs = *new std::vector<std::unique_ptr<ObjectHandle[]>>;
+    slabs.push_back(std::make_unique<ObjectHandle[]>(kSlab));
+    ObjectHandle* slab = slabs.back().get();
+    for (size_t i = 0; i < kSlab; ++i) slab[i].nextFree = i + 1 < kSlab ? &slab[i + 1] : free_;
+    free_ = slab;
+    return slab;
 }
 
 Object::Object() : id_(nextId++) {}
@@ -68,13 +35,11 @@ Object::~Object() {
         HandlePtr::Release(handle_);  // the severed object's own hold
 }
 
-void Object::MakeHandle() const { handle_ = HandlePool::Get().New(const_cast<Object*>(this)); }
-
 void Object::Sever() {
     if (severed()) return;
     // One severed before anything referred to it gets an empty handle of its own (tweens and timers
     // tell their targets apart by handle).
-    if (!handle_) handle_ = HandlePool::Get().New(nullptr);
+    if (!handle_) handle_ = HandlePtr::New(nullptr);
     handle_->target = nullptr;
     ++handle_->holders;
 }

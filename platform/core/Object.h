@@ -18,11 +18,15 @@ class Object;
 class TypeInfo;
 
 struct ObjectHandle {
-    Object* target;    // null once the object is destroyed
+    union {
+        Object* target;          // null once the object is destroyed
+        ObjectHandle* nextFree;  // while unused: the next unused handle
+    };
     uint32_t holders;  // the HandlePtrs to it, and the severed object's own hold
 };
 
-// A counted pointer to a handle: copies share it, the last one to go frees it.
+// A counted pointer to a handle: copies share it, the last one to go frees it. Handles come from
+// slabs and go back to a free list, so making and dropping one is a few instructions.
 class HandlePtr {
 public:
     HandlePtr() = default;
@@ -53,9 +57,22 @@ public:
     friend bool operator==(const HandlePtr& a, std::nullptr_t) { return !a.h_; }
 
     // Drops one hold; the last frees the handle (and a live target forgets it).
-    static void Release(ObjectHandle* h);
+    static void Release(ObjectHandle* h) {
+        if (!--h->holders) Free(h);
+    }
+    // A handle nothing holds yet.
+    static ObjectHandle* New(Object* target) {
+        ObjectHandle* h = free_ ? free_ : Grow();
+        free_ = h->nextFree;
+        h->target = target;
+        h->holders = 0;
+        return h;
+    }
 
 private:
+    static void Free(ObjectHandle* h);
+    static ObjectHandle* Grow();  // a new slab of handles, as the free list
+    static inline ObjectHandle* free_ = nullptr;
     ObjectHandle* h_ = nullptr;
 };
 
@@ -73,7 +90,7 @@ public:
     virtual std::string DisplayName() const = 0;
 
     HandlePtr handle() const {
-        if (!handle_) MakeHandle();
+        if (!handle_) handle_ = HandlePtr::New(const_cast<Object*>(this));
         return HandlePtr(handle_);
     }
 
@@ -84,11 +101,16 @@ private:
     // From now on every Ref to the object reads empty, those made later too.
     void Sever();
     bool severed() const { return handle_ && !handle_->target; }
-    void MakeHandle() const;
     mutable ObjectHandle* handle_ = nullptr;
     int64_t id_;
     const TypeInfo* type_ = nullptr;
 };
+
+inline void HandlePtr::Free(ObjectHandle* h) {
+    if (h->target) h->target->handle_ = nullptr;
+    h->nextFree = free_;
+    free_ = h;
+}
 
 // A shared asset named in a scene file's "assets" section ("$name"): materials, clips, textures, ...
 class Asset : public Object {
