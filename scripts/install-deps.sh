@@ -3,8 +3,9 @@
 set -euo pipefail
 packages=(g++ cmake ninja-build make libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
           nlohmann-json3-dev libglm-dev libfmt-dev libcli11-dev libedit-dev pkg-config libcpp-httplib-dev)
-# `install-deps.sh fuzz`: the compiler and runtime of the libFuzzer targets instead.
-[ "${1:-}" = fuzz ] && packages=(clang libclang-rt-dev)
+# `install-deps.sh clang`: clang and its sanitizer and libFuzzer runtimes, for the sanitizer and
+# fuzz builds (`fuzz` is the same).
+[ "${1:-}" = clang ] || [ "${1:-}" = fuzz ] && packages=(clang libclang-rt-dev)
 # `install-deps.sh bench`: Bullet, which only the side-by-side physics benchmark (bench/bullet_bench) uses.
 [ "${1:-}" = bench ] && packages=(libbullet-dev)
 missing=()
