@@ -205,6 +205,7 @@ void BM_Memory_TransformAndOneComponent(benchmark::State& state) {
     constexpr int n = 20000;
     double bytes = 0;
     for (auto _ : state) {
+        world.BeginRun();  // a fresh run: the world's own lists are counted whole, not left from the last
         const double before = LiveHeap();
         Scene& scene = world.CreateScene("Props", 1);
         Detached d;

@@ -10,6 +10,7 @@ GameObject::GameObject() {
     auto t = std::unique_ptr<Transform>(new Transform());
     TypeRegistry::Get().Stamp(*t, typeid(Transform));
     FrameCallbacks::Note(*t);
+    t->Set(Component::kStarted, true);  // it has no Start: it need not wait among those to start
     t->gameObject_ = this;
     components_.push_back(std::move(t));
 }

@@ -43,6 +43,12 @@ void MakeRoom(std::vector<T>& list, size_t extra) {
     if (list.size() + extra > list.capacity()) list.reserve(std::max(list.size() + extra, list.capacity() * 2));
 }
 
+// Empties the list and frees its memory (clear() keeps it).
+template <class T>
+void Release(std::vector<T>& list) {
+    std::vector<T>().swap(list);
+}
+
 void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
     out.push_back(&root);
     for (Transform* child : root.transform().children()) CollectSubtree(child->gameObject(), out);
@@ -97,16 +103,17 @@ void World::EndRun() {
     assets_.clear();
     scenes_.clear();
     activeScene_ = ddolScene_ = nullptr;
-    components_.clear();
+    // The run's lists go with it, their memory too: a long list of a big scene is not kept for the next.
+    Release(components_);
     removedComponents_ = 0;
     ++membershipVersion_;
     for (CallbackList& list : withCallback_) {
-        list.who.clear();
-        list.at.clear();
+        Release(list.who);
+        Release(list.at);
     }
-    unstarted_.clear();
+    Release(unstarted_);
     ++listsChanged_;
-    tagIndex_.clear();
+    Release(tagIndex_);
     pendingDestroys_.clear();
     timedDestroys_.clear();
     scheduler_->Clear();
@@ -356,8 +363,11 @@ void World::UnloadScene(Scene& scene) {
 void World::Attach(Detached&& detached, Scene& scene) {
     // The objects arrive together (a whole scene file, say): the lists they join grow once, to fit.
     size_t roots = 0, components = 0, withCallback[kFrameCallbackSlots] = {};
+    std::vector<size_t> withTag;
     for (auto& o : detached.objects) {
         roots += !o->transform().parent_;
+        if (o->tag_ >= withTag.size()) withTag.resize(o->tag_ + 1);
+        ++withTag[o->tag_];
         components += o->components_.size();
         for (auto& c : o->components_)
             for (int slot = 0; slot < kFrameCallbackSlots; ++slot) withCallback[slot] += (c->frameCallbacks_ >> slot) & 1;
@@ -370,6 +380,8 @@ void World::Attach(Detached&& detached, Scene& scene) {
         MakeRoom(withCallback_[slot].who, withCallback[slot]);
         MakeRoom(withCallback_[slot].at, withCallback[slot]);
     }
+    for (uint32_t tag = 0; tag < withTag.size(); ++tag)
+        if (withTag[tag]) MakeRoom(Bucket(tag).members, withTag[tag]);
 
     std::unordered_set<const GameObject*> inSet;
     for (auto& o : detached.objects) inSet.insert(o.get());
@@ -388,7 +400,7 @@ void World::Attach(Detached&& detached, Scene& scene) {
         scene.objects_.push_back(std::move(o));
         Register(*go);
     }
-    std::vector<std::unique_ptr<GameObject>>().swap(detached.objects);  // emptied and freed
+    Release(detached.objects);
     for (GameObject* top : tops) {
         Transform* parent = top->transform().parent_;
         RefreshActive(*top, parent ? parent->gameObject().activeInHierarchy_ : true);
