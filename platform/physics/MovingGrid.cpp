@@ -31,7 +31,9 @@ void MovingGrid::Settle() {
         std::erase_if(entries_, [&](const Entry& e) { return e.id < removed_.size() && removed_[e.id]; });
         std::fill(removed_.begin(), removed_.end(), 0);
         removedCount_ = 0;
+        changed_ = true;
     }
+    if (settled_ != entries_.size()) changed_ = true;
     settled_ = entries_.size();
 }
 
@@ -42,6 +44,8 @@ int32_t MovingGrid::CellOf(float at) const {
     return FloorToInt(x);
 }
 
+// The axes along which the boxes' centres spread most, and cells a few times their mean size; the
+// grid is laid again when either changed (a cell size within a quarter of the last is kept).
 void MovingGrid::ChooseCells() {
     Vector3 low(INFINITY), high(-INFINITY);
     double reach = 0;
@@ -53,21 +57,24 @@ void MovingGrid::ChooseCells() {
     const Vector3 spread = high - low;
     int axes[3] = {0, 1, 2};
     std::stable_sort(axes, axes + 3, [&](int a, int b) { return spread[a] > spread[b]; });
-    u_ = std::min(axes[0], axes[1]);
-    v_ = std::max(axes[0], axes[1]);
-    for (const Entry& e : entries_) reach += std::max(e.max[u_] - e.min[u_], e.max[v_] - e.min[v_]);
+    const int u = std::min(axes[0], axes[1]), v = std::max(axes[0], axes[1]);
+    for (const Entry& e : entries_) reach += std::max(e.max[u] - e.min[u], e.max[v] - e.min[v]);
     const double cell = kCellPerBox * reach / static_cast<double>(entries_.size());
-    inverseCell_ = cell > 1e-6 && std::isfinite(cell) ? static_cast<float>(1 / cell) : 1.f;
-
-    size_t slots = kMinSlots;
-    while (slots < 4 * entries_.size()) slots *= 2;  // the cells they reach into, twice over
-    if (slots > cells_.size()) {
-        for (uint32_t slot : occupied_) cells_[slot] = Cell{};
-        occupied_.clear();
-        cells_.assign(slots, Cell{});
+    const float inverse = cell > 1e-6 && std::isfinite(cell) ? static_cast<float>(1 / cell) : 1.f;
+    if (u != u_ || v != v_ || !(inverse < inverseCell_ * 1.25f && inverse > inverseCell_ * 0.8f)) {
+        u_ = u;
+        v_ = v;
+        inverseCell_ = inverse;
+        changed_ = true;
     }
     untilRelayout_ = kRelayout;
     laidFor_ = entries_.size();
+}
+
+MovingGrid::Range MovingGrid::RangeOf(const Entry& e) const {
+    Range r{CellOf(e.min[u_]), CellOf(e.max[u_]), CellOf(e.min[v_]), CellOf(e.max[v_])};
+    r.big = r.u1 - r.u0 >= kMaxCellSpan || r.v1 - r.v0 >= kMaxCellSpan;
+    return r;
 }
 
 uint32_t MovingGrid::SlotOf(int32_t u, int32_t v) {
@@ -75,7 +82,9 @@ uint32_t MovingGrid::SlotOf(int32_t u, int32_t v) {
     uint32_t h = static_cast<uint32_t>(u) * 73856093u ^ static_cast<uint32_t>(v) * 19349663u;
     for (h = (h ^ (h >> 15)) & mask;; h = (h + 1) & mask) {
         Cell& cell = cells_[h];
-        if (cell.head == kEnd) {
+        if (!cell.used) {
+            if (2 * (occupied_.size() + 1) > cells_.size()) return static_cast<uint32_t>(cells_.size());
+            cell.used = true;
             cell.u = u;
             cell.v = v;
             occupied_.push_back(h);
@@ -85,41 +94,86 @@ uint32_t MovingGrid::SlotOf(int32_t u, int32_t v) {
     }
 }
 
-void MovingGrid::Layout() {
-    for (uint32_t slot : occupied_) cells_[slot] = Cell{};
-    occupied_.clear();
-    items_.clear();
-    big_.clear();
-    isBig_.assign(entries_.size(), 0);
-    if (entries_.size() < 2) return;
-
-    // The two axes along which the boxes' centres spread most, and cells a few times their mean
-    // size: looked at again every kRelayout steps, or sooner when the number of boxes changed much.
-    if (--untilRelayout_ <= 0 || entries_.size() * 4 < laidFor_ * 3 || entries_.size() * 3 > laidFor_ * 4) ChooseCells();
-
-    for (uint32_t i = 0; i < entries_.size(); ++i) {
-        const Entry& e = entries_[i];
-        const int32_t u0 = CellOf(e.min[u_]), u1 = CellOf(e.max[u_]), v0 = CellOf(e.min[v_]), v1 = CellOf(e.max[v_]);
-        if (u1 - u0 >= kMaxCellSpan || v1 - v0 >= kMaxCellSpan) {
-            big_.push_back(i);
-            isBig_[i] = 1;
-            continue;
+bool MovingGrid::Place(uint32_t i, const Range& r) {
+    for (int32_t v = r.v0; v <= r.v1; ++v)
+        for (int32_t u = r.u0; u <= r.u1; ++u) {
+            const uint32_t slot = SlotOf(u, v);
+            if (slot == cells_.size()) return false;
+            cells_[slot].items.push_back(i);
         }
-        for (int32_t v = v0; v <= v1; ++v)
-            for (int32_t u = u0; u <= u1; ++u) {
-                if (2 * (occupied_.size() + 1) > cells_.size()) {
-                    // More cells in use than the table was made for: a larger one, laid again.
-                    cells_.assign(std::max(kMinSlots, cells_.size() * 2), Cell{});
-                    occupied_.clear();
-                    untilRelayout_ = kRelayout;
-                    Layout();
-                    return;
-                }
-                Cell& cell = cells_[SlotOf(u, v)];
-                items_.push_back({i, cell.head});
-                cell.head = static_cast<uint32_t>(items_.size() - 1);
-                ++cell.count;
+    return true;
+}
+
+void MovingGrid::Lift(uint32_t i, const Range& r) {
+    for (int32_t v = r.v0; v <= r.v1; ++v)
+        for (int32_t u = r.u0; u <= r.u1; ++u) {
+            std::vector<uint32_t>& items = cells_[SlotOf(u, v)].items;
+            const auto at = std::find(items.begin(), items.end(), i);
+            *at = items.back();
+            items.pop_back();
+        }
+}
+
+// Every box placed from nothing, in a table made for them (larger while it fills past half).
+void MovingGrid::LayAgain() {
+    size_t slots = kMinSlots;
+    while (slots < 4 * entries_.size()) slots *= 2;  // the cells they reach into, twice over
+    for (;;) {
+        if (cells_.size() < slots) cells_.resize(slots);
+        for (uint32_t slot : occupied_) {
+            cells_[slot].used = false;
+            cells_[slot].items.clear();
+        }
+        occupied_.clear();
+        big_.clear();
+        isBig_.assign(entries_.size(), 0);
+        ranges_.resize(entries_.size());
+        bool fits = true;
+        for (uint32_t i = 0; i < entries_.size() && fits; ++i) {
+            ranges_[i] = RangeOf(entries_[i]);
+            if (ranges_[i].big) {
+                big_.push_back(i);
+                isBig_[i] = 1;
+            } else {
+                fits = Place(i, ranges_[i]);
             }
+        }
+        if (fits) break;
+        slots = cells_.size() * 2;
+    }
+    changed_ = false;
+}
+
+// The grid for this step's boxes: those that cross into other cells move between their lists.
+void MovingGrid::Layout() {
+    if (entries_.size() < 2) {
+        changed_ = true;
+        big_.clear();
+        for (uint32_t slot : occupied_) {
+            cells_[slot].used = false;
+            cells_[slot].items.clear();
+        }
+        occupied_.clear();
+        return;
+    }
+    if (--untilRelayout_ <= 0 || entries_.size() * 4 < laidFor_ * 3 || entries_.size() * 3 > laidFor_ * 4) ChooseCells();
+    if (changed_) {
+        LayAgain();
+        return;
+    }
+    for (uint32_t i = 0; i < entries_.size(); ++i) {
+        const Range r = RangeOf(entries_[i]);
+        if (r == ranges_[i]) continue;
+        if (r.big || ranges_[i].big) {  // into or out of the boxes tested against all: rare
+            LayAgain();
+            return;
+        }
+        Lift(i, ranges_[i]);
+        ranges_[i] = r;
+        if (!Place(i, r)) {
+            LayAgain();
+            return;
+        }
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// MovingGrid: the broadphase of the colliders that move. Each step it lays their boxes into a grid
-// over the two axes along which they spread most (the ground for a city, the screen plane for 2D),
-// with cells a few times the size of a box, and tests only boxes that share a cell: the cost follows
-// the number of boxes and of their near neighbours, however they line up (cars in a lane share an x
-// range, which a sweep along x would have to walk).
+// MovingGrid: the broadphase of the colliders that move. Their boxes lie in a grid over the two axes
+// along which they spread most (the ground for a city, the screen plane for 2D), with cells a few
+// times the size of a box, and only boxes that share a cell are tested: the cost follows the number
+// of boxes and of their near neighbours, however they line up (cars in a lane share an x range,
+// which a sweep along x would have to walk). The grid is kept from one step to the next: a box that
+// stays within its cells costs a look at its corners, one that crosses into others moves between
+// their lists, and the grid is laid again only when boxes come or go or the cells are chosen anew.
 // Entries are kept in the order of their ids, so that refreshing them reads the caller's data in
 // that order too.
 #include "platform/physics/BroadphaseEntry.h"
@@ -51,11 +53,11 @@ public:
         // their low corners.
         for (uint32_t slot : occupied_) {
             const Cell& cell = cells_[slot];
-            if (cell.count < 2) continue;
-            for (uint32_t i = cell.head; i != kEnd; i = items_[i].next) {
-                const Entry& a = entries_[items_[i].entry];
-                for (uint32_t j = items_[i].next; j != kEnd; j = items_[j].next) {
-                    const Entry& b = entries_[items_[j].entry];
+            const size_t n = cell.items.size();
+            for (size_t x = 0; x + 1 < n; ++x) {
+                const Entry& a = entries_[cell.items[x]];
+                for (size_t y = x + 1; y < n; ++y) {
+                    const Entry& b = entries_[cell.items[y]];
                     if (CellOf(std::max(a.min[u_], b.min[u_])) != cell.u || CellOf(std::max(a.min[v_], b.min[v_])) != cell.v)
                         continue;
                     test(a, b);
@@ -71,35 +73,44 @@ public:
     }
 
 private:
-    static constexpr uint32_t kEnd = UINT32_MAX;
-    // A cell in use: its place, and its items as a list (the latest first).
+    // A cell that has been in use since the grid was last laid: its place and its boxes (by place in
+    // entries_).
     struct Cell {
         int32_t u = 0, v = 0;
-        uint32_t head = kEnd, count = 0;
+        bool used = false;
+        std::vector<uint32_t> items;
     };
-    struct Item {
-        uint32_t entry = 0;
-        uint32_t next = kEnd;  // the cell's next item
+    // The cells a box reaches into; `big` when too many, and it is tested against every box instead.
+    struct Range {
+        int32_t u0 = 0, u1 = -1, v0 = 0, v1 = -1;
+        bool big = false;
+        friend bool operator==(const Range&, const Range&) = default;
     };
     void ChooseCells();
     void Layout();
+    void LayAgain();
+    Range RangeOf(const Entry& e) const;
+    // Adds or takes entry `i` to or from the lists of the cells of `r`; false when the table is full.
+    bool Place(uint32_t i, const Range& r);
+    void Lift(uint32_t i, const Range& r);
     int32_t CellOf(float at) const;
-    // The slot of cell (u, v) in `cells_`, taken for it if it had none.
+    // The slot of cell (u, v) in `cells_`, taken for it if it had none; cells_.size() when full.
     uint32_t SlotOf(int32_t u, int32_t v);
 
     std::vector<Entry> entries_;    // by id
     std::vector<uint8_t> removed_;  // by id
     size_t removedCount_ = 0;
     size_t settled_ = 0;  // entries_ up to here are in order; the rest were inserted since
-    // The grid of the last Layout: its axes and cell size, and the cells in use in an open-addressed
-    // table (a power of two in size, at most half full).
+    bool changed_ = true;  // boxes came or went since the grid was laid (their places moved)
+    // The grid: its axes and cell size, each box's cells, and the cells in an open-addressed table
+    // (a power of two in size, at most half full).
     int u_ = 0, v_ = 2;
     float inverseCell_ = 1;
     int untilRelayout_ = 0;
     size_t laidFor_ = 0;  // the number of boxes the cells were chosen for
+    std::vector<Range> ranges_;
     std::vector<Cell> cells_;
     std::vector<uint32_t> occupied_;  // slots of cells_ in use
-    std::vector<Item> items_;
     std::vector<uint32_t> big_;
     std::vector<uint8_t> isBig_;
 };
