@@ -99,7 +99,12 @@ bool MovingGrid::Place(uint32_t i, const Range& r) {
         for (int32_t u = r.u0; u <= r.u1; ++u) {
             const uint32_t slot = SlotOf(u, v);
             if (slot == cells_.size()) return false;
-            cells_[slot].items.push_back(i);
+            Cell& cell = cells_[slot];
+            cell.items.push_back(i);
+            if (cell.items.size() == 2 && !cell.crowded) {
+                cell.crowded = true;
+                crowded_.push_back(slot);
+            }
         }
     return true;
 }
@@ -120,11 +125,9 @@ void MovingGrid::LayAgain() {
     while (slots < 4 * entries_.size()) slots *= 2;  // the cells they reach into, twice over
     for (;;) {
         if (cells_.size() < slots) cells_.resize(slots);
-        for (uint32_t slot : occupied_) {
-            cells_[slot].used = false;
-            cells_[slot].items.clear();
-        }
+        for (uint32_t slot : occupied_) cells_[slot] = Cell{};
         occupied_.clear();
+        crowded_.clear();
         big_.clear();
         isBig_.assign(entries_.size(), 0);
         ranges_.resize(entries_.size());
@@ -149,11 +152,9 @@ void MovingGrid::Layout() {
     if (entries_.size() < 2) {
         changed_ = true;
         big_.clear();
-        for (uint32_t slot : occupied_) {
-            cells_[slot].used = false;
-            cells_[slot].items.clear();
-        }
+        for (uint32_t slot : occupied_) cells_[slot] = Cell{};
         occupied_.clear();
+        crowded_.clear();
         return;
     }
     if (--untilRelayout_ <= 0 || entries_.size() * 4 < laidFor_ * 3 || entries_.size() * 3 > laidFor_ * 4) ChooseCells();

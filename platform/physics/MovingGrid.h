@@ -51,9 +51,16 @@ public:
         }
         // A pair that shares several cells is tested in one of them: the cell holding the larger of
         // their low corners.
-        for (uint32_t slot : occupied_) {
-            const Cell& cell = cells_[slot];
+        for (size_t k = 0; k < crowded_.size();) {
+            Cell& cell = cells_[crowded_[k]];
             const size_t n = cell.items.size();
+            if (n < 2) {  // left with one box or none since: out of the list
+                cell.crowded = false;
+                crowded_[k] = crowded_.back();
+                crowded_.pop_back();
+                continue;
+            }
+            ++k;
             for (size_t x = 0; x + 1 < n; ++x) {
                 const Entry& a = entries_[cell.items[x]];
                 for (size_t y = x + 1; y < n; ++y) {
@@ -78,6 +85,7 @@ private:
     struct Cell {
         int32_t u = 0, v = 0;
         bool used = false;
+        bool crowded = false;  // in crowded_
         std::vector<uint32_t> items;
     };
     // The cells a box reaches into; `big` when too many, and it is tested against every box instead.
@@ -111,6 +119,7 @@ private:
     std::vector<Range> ranges_;
     std::vector<Cell> cells_;
     std::vector<uint32_t> occupied_;  // slots of cells_ in use
+    std::vector<uint32_t> crowded_;   // slots whose cells hold two boxes or more (or did: see the pair loop)
     std::vector<uint32_t> big_;
     std::vector<uint8_t> isBig_;
 };
