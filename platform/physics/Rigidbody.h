@@ -85,14 +85,16 @@ private:
     Vector3 InverseInertia(const Vector3& worldTorque) const;
     Vector3 InertiaPerMass() const;
 
+    // What every step reads first, beside the public fields; the added forces, read only when there
+    // are some, after.
     Transform* own_ = nullptr;  // its object's transform, kept from its first OnEnable (ColliderBase.h)
     bool pending_ = false;      // a force or torque was added since the last step
-    Pending linear_, angular_;
-    std::optional<Vector3> movePosition_;
-    std::optional<Quaternion> moveRotation_;
     // What the last step left, to tell moves made by code since.
     bool stepped_ = false;
     Vector3 lastPosition_{0}, lastVelocity_{0};
+    std::optional<Vector3> movePosition_;
+    std::optional<Quaternion> moveRotation_;
+    Pending linear_, angular_;
     mutable Vector3 inertiaPerMass_{0};  // diagonal in the body's own axes; found at the first step
     // Its place among the pushes of the contacts of a step (PhysicsWorld), and that step's number + 1.
     uint32_t pushSlot_ = 0;
