@@ -5,6 +5,7 @@
 #include "platform/core/TypeRegistry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -248,6 +249,9 @@ void ContactSpace::ForEachStaticNear(F&& f) {
             if (p.nearBuild != 0 && step_ > p.nearStep) {
                 const Vector3 perStep = glm::abs(centre - p.nearFrom) / static_cast<float>(step_ - p.nearStep);
                 margin = glm::clamp(perStep * kNearSteps + kNearMin, Vector3(kNearMin), Vector3(kNearMax));
+                // Back from a broken (NaN) place the motion tells nothing, and a NaN margin would
+                // find nothing: asked as the first time.
+                if (!std::isfinite(margin.x + margin.y + margin.z)) margin = Vector3(kNearFirst);
             }
             p.nearFrom = centre;
             p.nearStep = step_;

@@ -7,6 +7,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody2D.h"
 
+#include <limits>
 #include <map>
 #include <set>
 
@@ -72,6 +73,7 @@ struct Churn {
             s->radius = Random::Range(0.3f, 1.5f);
             s->isTrigger = trigger;
         }
+        if (Random::Range(0, 12) == 0) go.transform().SetLocalScale(Vector3(Random::Range(8.f, 30.f)));  // spans many cells
         go.AddComponent<Probe>();
         objects.push_back(Ref<GameObject>(&go));
         return go;
@@ -218,6 +220,28 @@ void ChurnTest::Run(uint32_t seed) {
 
 TEST_F(ChurnTest, TriggerPairsFollowEveryChangeToTheirColliders) { Run<Space3D>(11); }
 TEST_F(ChurnTest, TriggerPairs2DFollowEveryChangeToTheirColliders) { Run<Space2D>(12); }
+
+// A collider sent somewhere broken or far (a script's division by zero, a fall without end) and put
+// back meets the still colliders at its place again at once.
+TEST_F(PhysicsTest, AColliderBackFromABrokenOrFarPlaceMeetsTheStaticsThereAtOnce) {
+    for (const float far : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(), 1e30f, 3e9f}) {
+        SCOPED_TRACE(far);
+        World::Current().BeginRun();
+        TakeLog();
+        Box("Zone", Vector3(0), Vector3(4), true);
+        GameObject& mover = Box("Mover", Vector3(10, 0, 0));
+        Step(12);  // the zone is static by now
+        for (int i = 0; i < 3; ++i) {
+            mover.transform().SetPosition(Vector3(far, 0, far));
+            Step();
+        }
+        EXPECT_TRUE(TakeLog().empty());
+        mover.transform().SetPosition(Vector3(1, 0, 0));
+        Step();
+        EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Zone:Enter:Mover", "Mover:Enter:Zone"}));
+    }
+}
 
 }  // namespace
 }  // namespace phystest
