@@ -33,6 +33,7 @@ public:
     // shape(), kept from the last call while neither the transform nor the shape fields changed;
     // true in `changed` when it was made again. When only positions were written since (the
     // transform did not turn or scale), the kept shape is moved instead where the collider can.
+    // For a collider that has taken part (been enabled) at least once.
     const Shape& CachedShape(bool& changed);
     // The world bounding box of that volume.
     Bounds bounds() const { return shape().bounds(); }

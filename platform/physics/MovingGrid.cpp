@@ -119,24 +119,26 @@ void MovingGrid::Lift(uint32_t i, const Range& r) {
         }
 }
 
+void MovingGrid::ClearCells() {
+    for (uint32_t slot : occupied_) cells_[slot] = Cell{};
+    occupied_.clear();
+    crowded_.clear();
+    big_.clear();
+}
+
 // Every box placed from nothing, in a table made for them (larger while it fills past half).
 void MovingGrid::LayAgain() {
     size_t slots = kMinSlots;
     while (slots < 4 * entries_.size()) slots *= 2;  // the cells they reach into, twice over
     for (;;) {
         if (cells_.size() < slots) cells_.resize(slots);
-        for (uint32_t slot : occupied_) cells_[slot] = Cell{};
-        occupied_.clear();
-        crowded_.clear();
-        big_.clear();
-        isBig_.assign(entries_.size(), 0);
+        ClearCells();
         ranges_.resize(entries_.size());
         bool fits = true;
         for (uint32_t i = 0; i < entries_.size() && fits; ++i) {
             ranges_[i] = RangeOf(entries_[i]);
             if (ranges_[i].big) {
                 big_.push_back(i);
-                isBig_[i] = 1;
             } else {
                 fits = Place(i, ranges_[i]);
             }
@@ -151,10 +153,7 @@ void MovingGrid::LayAgain() {
 void MovingGrid::Layout() {
     if (entries_.size() < 2) {
         changed_ = true;
-        big_.clear();
-        for (uint32_t slot : occupied_) cells_[slot] = Cell{};
-        occupied_.clear();
-        crowded_.clear();
+        ClearCells();
         return;
     }
     if (--untilRelayout_ <= 0 || entries_.size() * 4 < laidFor_ * 3 || entries_.size() * 3 > laidFor_ * 4) ChooseCells();

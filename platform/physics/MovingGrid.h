@@ -47,7 +47,7 @@ public:
         for (size_t k = 0; k < big_.size(); ++k) {
             const Entry& a = entries_[big_[k]];
             for (size_t i = 0; i < entries_.size(); ++i)
-                if (i != big_[k] && (!isBig_[i] || i > big_[k])) test(a, entries_[i]);
+                if (i != big_[k] && (!ranges_[i].big || i > big_[k])) test(a, entries_[i]);
         }
         // A pair that shares several cells is tested in one of them: the cell holding the larger of
         // their low corners.
@@ -97,6 +97,7 @@ private:
     void ChooseCells();
     void Layout();
     void LayAgain();
+    void ClearCells();
     Range RangeOf(const Entry& e) const;
     // Adds or takes entry `i` to or from the lists of the cells of `r`; false when the table is full.
     bool Place(uint32_t i, const Range& r);
@@ -121,7 +122,6 @@ private:
     std::vector<uint32_t> occupied_;  // slots of cells_ in use
     std::vector<uint32_t> crowded_;   // slots whose cells hold two boxes or more (or did: see the pair loop)
     std::vector<uint32_t> big_;
-    std::vector<uint8_t> isBig_;
 };
 
 }  // namespace engine

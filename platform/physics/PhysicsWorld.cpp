@@ -149,16 +149,19 @@ namespace {
 // floor boxes under a car lift it once, not twice.
 struct Push {
     Vector3 up{0}, down{0};
+    bool moves = false;  // pushed at all (a body whose contacts only slowed it is not moved)
     void Add(const Vector3& v) {
         up = glm::max(up, v);
         down = glm::min(down, v);
+        moves = true;
     }
 };
 
 }  // namespace
 
 void PhysicsWorld::ResolveContacts(std::vector<ContactSpace::Overlap>& overlaps) {
-    // The bodies pushed this step in the order first pushed; each body knows its place for the step.
+    // The bodies the contacts push or slow this step, in the order first met; each body knows its
+    // place for the step.
     std::vector<std::pair<Rigidbody*, Push>> pushes;
     auto pushOf = [&](Rigidbody& body) -> Push& {
         if (body.pushStep_ != steps_ + 1) {
@@ -212,15 +215,20 @@ void PhysicsWorld::ResolveContacts(std::vector<ContactSpace::Overlap>& overlaps)
         const float approach = glm::dot(va - vb, n);
         if (approach < 0) {
             const float j = -approach / sum;
-            if (invA > 0) bodyA->velocity += n * (j * invA);
-            if (invB > 0) bodyB->velocity -= n * (j * invB);
+            if (invA > 0) {
+                pushOf(*bodyA);
+                bodyA->velocity += n * (j * invA);
+            }
+            if (invB > 0) {
+                pushOf(*bodyB);
+                bodyB->velocity -= n * (j * invB);
+            }
         }
     }
-    for (auto& [body, push] : pushes) body->SetPosition(body->position() + push.up + push.down);
-    for (const ContactSpace::Overlap& o : overlaps) {
-        if (o.kind != ContactSpace::PairKind::Contact) continue;
-        for (Component* body : {space3D_.proxy(o.a).body, space3D_.proxy(o.b).body})
-            if (body && !static_cast<Rigidbody*>(body)->own_->parent()) static_cast<Rigidbody*>(body)->NoteStepEnd();
+    // A root body's step end was noted as it integrated (FixedStep): noted again after its contacts.
+    for (auto& [body, push] : pushes) {
+        if (push.moves) body->SetPosition(body->position() + push.up + push.down);
+        if (!body->own_->parent()) body->NoteStepEnd();
     }
 }
 
