@@ -75,6 +75,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend class Collider;
     struct Pending {
         Vector3 force{0}, acceleration{0}, impulse{0}, velocityChange{0};
         void Add(const Vector3& v, ForceMode mode);
@@ -89,6 +90,7 @@ private:
     // are some, after.
     Transform* own_ = nullptr;  // its object's transform, kept from its first OnEnable (ColliderBase.h)
     bool pending_ = false;      // a force or torque was added since the last step
+    uint32_t proxyHint_ = UINT32_MAX;  // one of its colliders in the 3D space (ContactSpace::RefreshMoved)
     // What the last step left, to tell moves made by code since.
     bool stepped_ = false;
     Vector3 lastPosition_{0}, lastVelocity_{0};
