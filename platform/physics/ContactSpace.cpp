@@ -253,48 +253,48 @@ void ContactSpace::RefreshAll(bool rebind, bool everything) {
     touched_.clear();
 }
 
-// f(moving id, static entry) for each static entry whose box meets a moving collider's. The runs of
-// `near_` stay where they are until their collider asks the tree again (its new run goes at the
-// end); the pool is closed up, in the order of ids, once less than half of it is in use.
+// f(moving id, static entry) for each static entry whose box meets a moving collider's. Each moving
+// collider keeps its box grown by a margin (the entry's near*) and the static entries that meet it,
+// a run of `near_` asked of the tree again only when the box leaves it or the tree was rebuilt. The
+// runs stay where they are until their collider asks again (its new run goes at the end); the pool is
+// closed up, in the order of ids, once less than half of it is in use.
 template <class F>
 void ContactSpace::ForEachStaticNear(F&& f) {
     size_t inUse = 0;
-    broadphase_.ForEach([&](const MovingGrid::Entry& e) {
-        const uint32_t id = e.id;
-        Proxy& p = proxies_[id];
-        if (p.nearBuild != tree_.build() || !Within(p.boxMin, p.boxMax, p.nearMin, p.nearMax)) {
-            const Vector3 centre = (p.boxMin + p.boxMax) * 0.5f;
+    broadphase_.ForEach([&](MovingGrid::Entry& e) {
+        if (e.nearBuild != tree_.build() || !Within(e.min, e.max, e.nearMin, e.nearMax)) {
             Vector3 margin(kNearFirst);
-            if (p.nearBuild != 0 && step_ > p.nearStep) {
-                const Vector3 perStep = glm::abs(centre - p.nearFrom) / static_cast<float>(step_ - p.nearStep);
+            if (e.nearBuild != 0 && step_ != e.nearStep) {
+                // As far as it moved per step since it last asked (from the middle of the box it
+                // asked with, which is the middle of the collider's box then).
+                const Vector3 from = (e.nearMin + e.nearMax) * 0.5f, centre = (e.min + e.max) * 0.5f;
+                const Vector3 perStep = glm::abs(centre - from) / static_cast<float>(step_ - e.nearStep);
                 margin = glm::clamp(perStep * kNearSteps + kNearMin, Vector3(kNearMin), Vector3(kNearMax));
                 // Back from a broken (NaN) place the motion tells nothing, and a NaN margin would
                 // find nothing: asked as the first time.
                 if (!std::isfinite(margin.x + margin.y + margin.z)) margin = Vector3(kNearFirst);
             }
-            p.nearFrom = centre;
-            p.nearStep = step_;
-            p.nearMin = p.boxMin - margin;
-            p.nearMax = p.boxMax + margin;
-            p.nearBuild = tree_.build();
-            p.nearAt = static_cast<uint32_t>(near_.size());
-            tree_.Query(p.nearMin, p.nearMax, [&](const StaticTree::Entry& s) { near_.push_back(s); });
-            p.nearCount = static_cast<uint32_t>(near_.size()) - p.nearAt;
+            e.nearStep = step_;
+            e.nearMin = e.min - margin;
+            e.nearMax = e.max + margin;
+            e.nearBuild = tree_.build();
+            e.nearAt = static_cast<uint32_t>(near_.size());
+            tree_.Query(e.nearMin, e.nearMax, [&](const StaticTree::Entry& s) { near_.push_back(s); });
+            e.nearCount = static_cast<uint32_t>(near_.size()) - e.nearAt;
         }
-        inUse += p.nearCount;
-        for (uint32_t k = p.nearAt; k < p.nearAt + p.nearCount; ++k) {
+        inUse += e.nearCount;
+        for (uint32_t k = e.nearAt; k < e.nearAt + e.nearCount; ++k) {
             const StaticTree::Entry& s = near_[k];
-            if (BoxesMeet(s.min, s.max, p.boxMin, p.boxMax) && tree_.Contains(s.id)) f(id, s);
+            if (BoxesMeet(s.min, s.max, e.min, e.max) && tree_.Contains(s.id)) f(e, s);
         }
     });
     if (near_.size() <= 2 * inUse + 1024) return;
     nearNext_.clear();
     nearNext_.reserve(inUse);
-    broadphase_.ForEach([&](const MovingGrid::Entry& e) {
-        Proxy& p = proxies_[e.id];
-        const auto from = near_.begin() + p.nearAt;
-        p.nearAt = static_cast<uint32_t>(nearNext_.size());
-        nearNext_.insert(nearNext_.end(), from, from + p.nearCount);
+    broadphase_.ForEach([&](MovingGrid::Entry& e) {
+        const auto from = near_.begin() + e.nearAt;
+        e.nearAt = static_cast<uint32_t>(nearNext_.size());
+        nearNext_.insert(nearNext_.end(), from, from + e.nearCount);
     });
     std::swap(near_, nearNext_);
 }
@@ -331,8 +331,8 @@ std::vector<ContactSpace::Overlap>& ContactSpace::FindOverlaps(uint32_t bodiesEp
         if (tree_.Contains(t) && tree_.Contains(o)) considerInOrder(t, o);
     broadphase_.ForEachOverlap(kTrigger | kDynamic,
                                [&](const MovingGrid::Entry& a, const MovingGrid::Entry& b) { considerInOrder(a.id, b.id); });
-    ForEachStaticNear([&](uint32_t m, const StaticTree::Entry& s) {
-        if ((proxies_[m].flags & (kTrigger | kDynamic)) || (s.flags & kTrigger)) considerInOrder(m, s.id);
+    ForEachStaticNear([&](const MovingGrid::Entry& m, const StaticTree::Entry& s) {
+        if ((m.flags & (kTrigger | kDynamic)) || (s.flags & kTrigger)) considerInOrder(m.id, s.id);
     });
     // Contacts resolve in the order of their boxes along x (the lower box of each pair, then the
     // other), whichever structure found the pair (the order of the trigger pairs does not matter:

@@ -47,12 +47,6 @@ public:
         bool moved = false;     // its transform (or an ancestor's) was written since the last step
         bool queued = false;    // in `touched_`: looked at next step
         uint32_t gridAt = UINT32_MAX;  // a moving collider's place in the grid, as of its last reordering
-        // A moving collider's box grown by a margin, and the static entries that meet it (a run of
-        // `near_`), asked of the tree again only when the box leaves it or the tree was rebuilt.
-        Vector3 nearMin{0}, nearMax{0};
-        uint32_t nearAt = 0, nearCount = 0, nearBuild = 0;
-        Vector3 nearFrom{0};    // the box's centre when it last asked, at step `nearStep`
-        uint64_t nearStep = 0;
         enum class State : uint8_t { New, Moving, Static } state = State::New;
         uint8_t still = 0;  // steps a moving collider without a body has kept still
     };
@@ -147,8 +141,8 @@ private:
     std::vector<Proxy> proxies_;
     std::vector<uint32_t> freeIds_, pendingFree_;  // ids are reused only after the broadphase dropped them
     std::vector<uint32_t> touched_;  // new colliders and static ones that moved
-    // The static entries near each moving collider (Proxy::near*): one run per collider, made when it
-    // asks the tree and kept until it asks again (ForEachStaticNear).
+    // The static entries near each moving collider: one run per collider, made when it asks the tree
+    // and kept with its grid entry until it asks again (ForEachStaticNear).
     std::vector<StaticTree::Entry> near_, nearNext_;
     MovingGrid broadphase_;     // the moving colliders
     StaticTree tree_;           // the static ones
@@ -161,7 +155,7 @@ private:
     std::vector<Tracked> tracked_, trackedNext_;  // the last step's pairs, by key
     std::vector<Tracked> found_;                  // this step's, by key
     uint8_t stayCallback_;
-    uint64_t step_ = 0;
+    uint32_t step_ = 0;
     std::vector<Detached> standIns_, expiring_;
 };
 

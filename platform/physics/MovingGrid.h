@@ -17,7 +17,13 @@ namespace engine {
 
 class MovingGrid {
 public:
-    using Entry = BroadphaseEntry;
+    // A box, and what the caller keeps beside it that is read with it every step (for the contact
+    // space, the run of statics near a moving collider: ContactSpace::ForEachStaticNear); it moves
+    // with the entry as others come and go, and starts empty.
+    struct Entry : BroadphaseEntry {
+        Vector3 nearMin{0}, nearMax{0};
+        uint32_t nearAt = 0, nearCount = 0, nearBuild = 0, nearStep = 0;
+    };
 
     // Ids are the caller's; an id removed must not be inserted again before it was dropped (Settle).
     void Insert(const Entry& e);
@@ -83,6 +89,10 @@ public:
     template <class F>
     void ForEach(F&& f) const {
         for (const Entry& e : entries_) f(e);
+    }
+    template <class F>
+    void ForEach(F&& f) {
+        for (Entry& e : entries_) f(e);
     }
 
 private:
