@@ -159,24 +159,22 @@ void MovingGrid::Layout() {
         return;
     }
     if (--untilRelayout_ <= 0 || entries_.size() * 4 < laidFor_ * 3 || entries_.size() * 3 > laidFor_ * 4) ChooseCells();
-    if (changed_) {
-        LayAgain();
+    if (!changed_ && !followed_)
+        for (uint32_t i = 0; i < entries_.size() && !changed_; ++i) Follow(i);
+    followed_ = false;
+    if (changed_) LayAgain();
+}
+
+void MovingGrid::Follow(uint32_t i) {
+    const Range r = RangeOf(entries_[i]);
+    if (r == ranges_[i]) return;
+    if (r.big || ranges_[i].big) {  // into or out of the boxes tested against all: rare
+        changed_ = true;
         return;
     }
-    for (uint32_t i = 0; i < entries_.size(); ++i) {
-        const Range r = RangeOf(entries_[i]);
-        if (r == ranges_[i]) continue;
-        if (r.big || ranges_[i].big) {  // into or out of the boxes tested against all: rare
-            LayAgain();
-            return;
-        }
-        Lift(i, ranges_[i]);
-        ranges_[i] = r;
-        if (!Place(i, r)) {
-            LayAgain();
-            return;
-        }
-    }
+    Lift(i, ranges_[i]);
+    ranges_[i] = r;
+    if (!Place(i, r)) changed_ = true;
 }
 
 }  // namespace engine

@@ -38,11 +38,17 @@ public:
         return at < settled_ && entries_[at].id == id ? &entries_[at] : nullptr;
     }
 
-    // Settles, then lets refresh(entry) set each entry's box and flags, in the order of ids.
+    // Settles, then lets refresh(entry) set each entry's box and flags, in the order of ids. Each box
+    // moves between cells as it is set, while it is at hand, unless the grid will be laid again.
     template <class F>
     void Update(F&& refresh) {
         Settle();
-        for (Entry& e : entries_) refresh(e);
+        const bool follow = !changed_ && untilRelayout_ > 1 && ranges_.size() == entries_.size();
+        for (uint32_t i = 0; i < entries_.size(); ++i) {
+            refresh(entries_[i]);
+            if (follow && !changed_) Follow(i);
+        }
+        followed_ = follow && !changed_;
     }
 
     // pair(a, b) once for every two boxes that overlap (touching counts) when either one has one of
@@ -118,6 +124,9 @@ private:
     // Adds or takes entry `i` to or from the lists of the cells of `r`; false when the table is full.
     bool Place(uint32_t i, const Range& r);
     void Lift(uint32_t i, const Range& r);
+    // Moves entry `i` into the cells its box reaches now; marks the grid to be laid again when the
+    // box became big or stopped being big, or the table is full.
+    void Follow(uint32_t i);
     int32_t CellOf(float at) const;
     // The slot of cell (u, v) in `cells_`, taken for it if it had none; cells_.size() when full.
     uint32_t SlotOf(int32_t u, int32_t v);
@@ -127,6 +136,7 @@ private:
     size_t removedCount_ = 0;
     size_t settled_ = 0;  // entries_ up to here are in order; the rest were inserted since
     bool changed_ = true;  // boxes came or went since the grid was laid (their places moved)
+    bool followed_ = false;  // every box was moved into its cells as it was set (Update)
     uint32_t order_ = 0;
     // The grid: its axes and cell size, each box's cells, and the cells in an open-addressed table
     // (a power of two in size, at most half full).
