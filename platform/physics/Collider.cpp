@@ -22,26 +22,11 @@ Shape Collider::BoxShape(const Vector3& size) const {
 
 void Collider::ShapeMade() {
     const Pose pose = Pose::Of(own());
-    shapeOffset_ = pose.rotation * (pose.scale * static_cast<const Vector3&>(center));
-    shapeExtent_ = Extent(pose, cachedShape());
+    Follows(pose.rotation * (pose.scale * static_cast<const Vector3&>(center)), Extent(pose, cachedShape()));
 }
 
 Vector3 Collider::Extent(const Pose&, const Shape& made) const {
     return made.kind == Shape::Kind::Sphere ? Vector3(made.radius) : made.BoxReach();
-}
-
-// The same sums as making the shape (Pose::Point, then Shape::Box, Sphere or Capsule), for its new
-// centre.
-bool Collider::MoveShape(Shape& shape) const {
-    const Vector3 c = own().position() + shapeOffset_;
-    if (shape.kind == Shape::Kind::Capsule) {
-        shape = Shape::Capsule(c - shapeExtent_, c + shapeExtent_, shape.radius);
-        return true;
-    }
-    shape.center = c;
-    shape.boundsMin = c - shapeExtent_;
-    shape.boundsMax = c + shapeExtent_;
-    return true;
 }
 
 bool Collider::Simulated(const Component& body) const { return !static_cast<const Rigidbody&>(body).isKinematic; }

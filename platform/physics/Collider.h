@@ -23,13 +23,10 @@ protected:
     Shape BoxShape(const Vector3& size) const;
     // A shape follows its object's position from what was worked out as it was made: the centre's
     // offset (turned and scaled) and its extent from the centre, for a box or sphere its reach along
-    // the world axes, for a capsule the half segment (Extent).
-    bool MoveShape(Shape& shape) const override;
+    // the world axes, for a capsule the half segment (Extent). Moved so, it is the shape made anew,
+    // bit for bit: the same sums as Pose::Point, then Shape::Box, Sphere or Capsule.
     void ShapeMade() override;
     virtual Vector3 Extent(const Pose& pose, const Shape& made) const;
-
-private:
-    Vector3 shapeOffset_{0}, shapeExtent_{0};
 };
 
 }  // namespace engine

@@ -14,21 +14,15 @@ ColliderBase::~ColliderBase() { space_.Forget(*this); }
 
 Vector3 ColliderBase::ClosestPoint(const Vector3& point) const { return engine::ClosestPoint(shape(), point); }
 
-const Shape& ColliderBase::CachedShape(bool& changed) {
+const Shape& ColliderBase::Remake(uint32_t stamp) {
     const Transform& t = own();
-    const uint32_t stamp = t.changeStamp();
-    const ShapeParams now = params();
-    const bool sameFields = cacheValid_ && now == cacheParams_;
-    changed = !sameFields || stamp != cacheStamp_;
-    if (!changed) return cached_;
-    if (!sameFields || t.turnStamp() != cacheTurn_ || !MoveShape(cached_)) {
-        cached_ = shape();
-        cacheTurn_ = t.turnStamp();
-        cacheParams_ = now;
-        cacheValid_ = true;
-        ShapeMade();
-    }
+    follows_ = false;
+    cached_ = shape();
+    cacheTurn_ = t.turnStamp();
+    cacheParams_ = params();
+    cacheValid_ = true;
     cacheStamp_ = stamp;
+    ShapeMade();
     return cached_;
 }
 

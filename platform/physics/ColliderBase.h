@@ -6,6 +6,7 @@
 // its world shape is kept between steps and made again when its transform (or an ancestor's) was
 // written or one of its own shape fields changed (ShapeParams).
 #include "platform/core/Component.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/Bounds.h"
 #include "platform/physics/Shape.h"
 #include "platform/physics/ShapeField.h"
@@ -32,9 +33,23 @@ public:
     virtual ShapeParams params() const = 0;
     // shape(), kept from the last call while neither the transform nor the shape fields changed;
     // true in `changed` when it was made again. When only positions were written since (the
-    // transform did not turn or scale), the kept shape is moved instead where the collider can.
-    // For a collider that has taken part (been enabled) at least once.
-    const Shape& CachedShape(bool& changed);
+    // transform did not turn or scale), the kept shape is moved instead where the collider can
+    // (Follows). For a collider that has taken part (been enabled) at least once.
+    const Shape& CachedShape(bool& changed) {
+        const Transform& t = *own_;
+        const uint32_t stamp = t.changeStamp();
+        if (cacheValid_ && params() == cacheParams_) {
+            changed = stamp != cacheStamp_;
+            if (!changed) return cached_;
+            if (follows_ && t.turnStamp() == cacheTurn_) {
+                MoveCached(t.position());
+                cacheStamp_ = stamp;
+                return cached_;
+            }
+        }
+        changed = true;
+        return Remake(stamp);
+    }
     // The world bounding box of that volume.
     Bounds bounds() const { return shape().bounds(); }
     // The point of the collider nearest to `point` (the point itself when it is inside).
@@ -57,11 +72,16 @@ public:
 
 protected:
     explicit ColliderBase(ContactSpace& space);
-    // Moves the cached shape to the transform's present position, its world rotation and scale and
-    // the shape fields being those it was made for (ShapeMade ran after it was); false where the kind
-    // of collider cannot, and the shape is made in full.
-    virtual bool MoveShape(Shape&) const { return false; }
+    // Called after the cached shape was made in full; a kind of collider whose shape can follow its
+    // object's position calls Follows there.
     virtual void ShapeMade() {}
+    // From now until the shape is made again, it follows the transform's position: its centre is the
+    // position plus `offset`, its bounds (or a capsule's segment) reach `extent` either way from it.
+    void Follows(const Vector3& offset, const Vector3& extent) {
+        follows_ = true;
+        followOffset_ = offset;
+        followExtent_ = extent;
+    }
     ~ColliderBase() override;
     void OnEnable() final;
     void OnDisable() final;
@@ -76,6 +96,18 @@ protected:
 private:
     friend class ContactSpace;
 
+    const Shape& Remake(uint32_t stamp);
+    void MoveCached(const Vector3& position) {
+        const Vector3 c = position + followOffset_;
+        if (cached_.kind == Shape::Kind::Capsule) {
+            cached_ = Shape::Capsule(c - followExtent_, c + followExtent_, cached_.radius);
+            return;
+        }
+        cached_.center = c;
+        cached_.boundsMin = c - followExtent_;
+        cached_.boundsMax = c + followExtent_;
+    }
+
     ContactSpace& space_;
     Transform* own_ = nullptr;
     static constexpr uint32_t kNoProxy = UINT32_MAX;
@@ -83,9 +115,11 @@ private:
     uint32_t proxy_ = kNoProxy;   // its place in the space while it takes part
     uint32_t trackedPairs_ = 0;   // pairs of the last step that name it
     bool cacheValid_ = false;
+    bool follows_ = false;        // the cached shape follows the position (Follows)
     uint32_t cacheStamp_ = 0;     // the transform's change stamp the cached shape was made at
     uint32_t cacheTurn_ = 0;      // and its turn stamp
     ShapeParams cacheParams_;
+    Vector3 followOffset_{0}, followExtent_{0};
     Shape cached_;
 };
 

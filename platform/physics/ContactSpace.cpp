@@ -21,7 +21,7 @@ constexpr size_t kBatchDivisor = 8;
 // How far a moving collider's box is grown for the statics it may meet, per axis: as far as it moved
 // in this many steps since it last asked (at least kNearMin, at most kNearMax; kNearFirst the first
 // time), so that it asks the tree again about once in that many steps.
-constexpr float kNearSteps = 32, kNearMin = 0.1f, kNearMax = 16, kNearFirst = 1;
+constexpr float kNearSteps = 64, kNearMin = 0.1f, kNearMax = 32, kNearFirst = 1;
 
 bool Within(const Vector3& min, const Vector3& max, const Vector3& outerMin, const Vector3& outerMax) {
     return min.x >= outerMin.x && min.y >= outerMin.y && min.z >= outerMin.z && max.x <= outerMax.x &&

@@ -166,8 +166,18 @@ void MovingGrid::Layout() {
 }
 
 void MovingGrid::Follow(uint32_t i) {
-    const Range r = RangeOf(entries_[i]);
-    if (r == ranges_[i]) return;
+    // Most boxes stay within their cells: told by comparing against the cells' edges, without
+    // working out the cells again.
+    const Entry& e = entries_[i];
+    const Range& was = ranges_[i];
+    auto within = [&](float at, int32_t cell) {
+        const float x = at * inverseCell_;
+        return x >= static_cast<float>(cell) && x < static_cast<float>(cell) + 1;
+    };
+    if (within(e.min[u_], was.u0) && within(e.max[u_], was.u1) && within(e.min[v_], was.v0) && within(e.max[v_], was.v1))
+        return;
+    const Range r = RangeOf(e);
+    if (r == was) return;
     if (r.big || ranges_[i].big) {  // into or out of the boxes tested against all: rare
         changed_ = true;
         return;
