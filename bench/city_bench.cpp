@@ -10,6 +10,7 @@
 // - live heap per object of the city, and per object with a transform and one component.
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cmath>
@@ -149,7 +150,17 @@ void RunFrames(benchmark::State& state, Traffic traffic, int maxCars = INT32_MAX
     world.BeginRun();
     world.Attach(MakeCity(static_cast<int>(state.range(0)), traffic, maxCars), world.activeScene());
     for (int i = 0; i < 30; ++i) world.Frame(kFrame);  // started, the static set built
-    for (auto _ : state) world.Frame(kFrame);
+    // Each frame is timed too: the median frame shows the engine's cost on a machine shared with
+    // others, where bursts of their work lift the mean.
+    std::vector<double> frames;
+    frames.reserve(static_cast<size_t>(state.max_iterations));
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        world.Frame(kFrame);
+        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::sort(frames.begin(), frames.end());
+    state.counters["median_frame_ms"] = frames.empty() ? 0 : frames[frames.size() / 2];
     state.counters["ms_per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1e-3,
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["x_real_time"] =

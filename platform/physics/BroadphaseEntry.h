@@ -13,10 +13,11 @@ struct BroadphaseEntry {
     uint32_t flags = 0;
 };
 
-// Whether two boxes meet (touching counts).
+// Whether two boxes meet (touching counts). All six comparisons are made, without a branch for each:
+// which axis keeps two boxes apart changes from one pair to the next, which a branch would guess wrong.
 inline bool BoxesMeet(const Vector3& aMin, const Vector3& aMax, const Vector3& bMin, const Vector3& bMax) {
-    return aMin.x <= bMax.x && bMin.x <= aMax.x && aMin.y <= bMax.y && bMin.y <= aMax.y && aMin.z <= bMax.z &&
-           bMin.z <= aMax.z;
+    return (aMin.x <= bMax.x) & (bMin.x <= aMax.x) & (aMin.y <= bMax.y) & (bMin.y <= aMax.y) & (aMin.z <= bMax.z) &
+           (bMin.z <= aMax.z);
 }
 
 // floor(x) for x within the range of int32 (the grids clamp their coordinates first): a conversion

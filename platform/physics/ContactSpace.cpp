@@ -24,8 +24,8 @@ constexpr size_t kBatchDivisor = 8;
 constexpr float kNearSteps = 64, kNearMin = 0.1f, kNearMax = 32, kNearFirst = 1;
 
 bool Within(const Vector3& min, const Vector3& max, const Vector3& outerMin, const Vector3& outerMax) {
-    return min.x >= outerMin.x && min.y >= outerMin.y && min.z >= outerMin.z && max.x <= outerMax.x &&
-           max.y <= outerMax.y && max.z <= outerMax.z;
+    return (min.x >= outerMin.x) & (min.y >= outerMin.y) & (min.z >= outerMin.z) & (max.x <= outerMax.x) &
+           (max.y <= outerMax.y) & (max.z <= outerMax.z);
 }
 }
 

@@ -35,7 +35,8 @@ public:
     enum class PairKind : uint8_t { Trigger, Contact };
 
     // A collider's place in the space; its shape stays with the collider (ColliderBase::CachedShape).
-    struct Proxy {
+    // One cache line each.
+    struct alignas(64) Proxy {
         ColliderBase* collider = nullptr;
         // The broadphase box of this step (the shape's bounds, with the contact skin for a simulated
         // body) and its flags.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -32,8 +33,14 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     pending_ = true;
 }
 void Rigidbody::AddRelativeTorque(const Vector3& torque, ForceMode mode) { AddTorque(rotation() * torque, mode); }
-void Rigidbody::MovePosition(const Vector3& position) { movePosition_ = position; }
-void Rigidbody::MoveRotation(const Quaternion& rotation) { moveRotation_ = glm::normalize(rotation); }
+void Rigidbody::MovePosition(const Vector3& position) {
+    movePosition_ = position;
+    movesTo_ = true;
+}
+void Rigidbody::MoveRotation(const Quaternion& rotation) {
+    moveRotation_ = glm::normalize(rotation);
+    turnsTo_ = true;
+}
 
 Vector3 Rigidbody::position() const { return transform().position(); }
 void Rigidbody::SetPosition(const Vector3& position) { transform().SetPosition(position); }
@@ -91,11 +98,11 @@ void Rigidbody::Integrate(float dt) {
     Transform& t = *own_;
     Vector3 position = t.position();
     if (stepped_ && position != lastPosition_ && velocity == lastVelocity_) velocity = Vector3(0);
-    const bool moved = movePosition_ || moveRotation_;
-    if (movePosition_) position = *movePosition_;
-    std::optional<Quaternion> rotation = moveRotation_;  // set when the body turns
-    movePosition_.reset();
-    moveRotation_.reset();
+    const bool moved = movesTo_ || turnsTo_;
+    if (movesTo_) position = movePosition_;
+    std::optional<Quaternion> rotation;  // set when the body turns
+    if (turnsTo_) rotation = moveRotation_;
+    movesTo_ = turnsTo_ = false;
 
     // Without torque or spin there is nothing to turn (and the inertia need not be worked out).
     const bool spins = angularVelocity != Vector3(0) ||

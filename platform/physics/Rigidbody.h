@@ -14,7 +14,6 @@
 #include "platform/core/Math.h"
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace engine {
@@ -86,16 +85,18 @@ private:
     Vector3 InverseInertia(const Vector3& worldTorque) const;
     Vector3 InertiaPerMass() const;
 
-    // What every step reads first, beside the public fields; the added forces, read only when there
-    // are some, after.
+    // What every step reads, beside the public fields, in one cache line after them; the added
+    // forces, read only when there are some, after.
     Transform* own_ = nullptr;  // its object's transform, kept from its first OnEnable (ColliderBase.h)
     bool pending_ = false;      // a force or torque was added since the last step
+    bool stepped_ = false;      // a step has run (it left lastPosition_ and lastVelocity_)
+    bool movesTo_ = false;      // MovePosition was called since the last step: to movePosition_
+    bool turnsTo_ = false;      // MoveRotation was: to moveRotation_
     uint32_t proxyHint_ = UINT32_MAX;  // one of its colliders in the 3D space (ContactSpace::RefreshMoved)
+    Vector3 movePosition_{0};
+    Quaternion moveRotation_ = identity;
     // What the last step left, to tell moves made by code since.
-    bool stepped_ = false;
     Vector3 lastPosition_{0}, lastVelocity_{0};
-    std::optional<Vector3> movePosition_;
-    std::optional<Quaternion> moveRotation_;
     Pending linear_, angular_;
     mutable Vector3 inertiaPerMass_{0};  // diagonal in the body's own axes; found at the first step
     // Its place among the pushes of the contacts of a step (PhysicsWorld), and that step's number + 1.

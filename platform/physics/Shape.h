@@ -23,13 +23,14 @@ struct Pose {
 
 struct Shape {
     enum class Kind : uint8_t { Box, Sphere, Capsule };
+    // What a shape that only moved has changed, first and together (ColliderBase::CachedShape).
     Kind kind = Kind::Box;
     Vector3 center{0};       // box and sphere centre; a capsule's segment midpoint
+    Vector3 boundsMin{0}, boundsMax{0};
     glm::mat3 axes{1};       // box: world directions of its local x, y and z (columns)
     Vector3 halfExtents{0};  // box
     float radius = 0;        // sphere and capsule
     Vector3 segmentA{0}, segmentB{0};  // capsule: centres of its two end spheres
-    Vector3 boundsMin{0}, boundsMax{0};
 
     static Shape Box(const Vector3& center, const glm::mat3& axes, const Vector3& halfExtents);
     // A box's reach from its centre along the world axes (half its bounds).
