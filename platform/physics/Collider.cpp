@@ -12,7 +12,7 @@ Ref<Rigidbody> Collider::attachedRigidbody() const { return Ref<Rigidbody>(Physi
 
 ColliderBase::Attachment Collider::attachment() const {
     Rigidbody* body = PhysicsWorld::Get().bodies3D().Of(gameObject());
-    return {body, body && !body->isKinematic, body ? &body->proxyHint_ : nullptr};
+    return {body, body && !body->isKinematic};
 }
 
 Shape Collider::BoxShape(const Vector3& size) const {

@@ -60,9 +60,6 @@ public:
     struct Attachment {
         Component* body = nullptr;
         bool dynamic = false;
-        // Where the body keeps the place of one of its colliders in the space, for bodies whose
-        // colliders are refreshed as they move (ContactSpace::RefreshMoved); null for others.
-        uint32_t* proxyHint = nullptr;
     };
     virtual Attachment attachment() const = 0;
     // Its transform or an ancestor's was written (the transform reports it).

@@ -10,8 +10,6 @@
 namespace engine {
 namespace {
 constexpr uint32_t kTrigger = 1, kDynamic = 2;
-// On a grid entry: refreshed early this step (RefreshMoved), so the step's refresh leaves it.
-constexpr uint32_t kRefreshed = 1u << 31;
 // Steps a moving collider without a body must keep still before it counts as static again.
 constexpr uint8_t kSettleSteps = 8;
 // Settled colliders join the tree in batches of an eighth of its size (at once while it is empty),
@@ -138,10 +136,8 @@ void ContactSpace::Refresh(uint32_t id, bool rebind) {
     Proxy& p = proxies_[id];
     ColliderBase& c = *p.collider;
     if (rebind || !p.attached) {
-        const ColliderBase::Attachment a = c.attachment();
-        p.body = a.body;
+        p.body = c.attachment().body;
         p.attached = true;
-        if (a.proxyHint) *a.proxyHint = id;
     }
     const uint32_t kind = c.isTrigger ? kTrigger : 0;
     bool joins = p.state == Proxy::State::New;
@@ -173,17 +169,6 @@ void ContactSpace::Refresh(uint32_t id, bool rebind) {
         settled_.push_back(id);
     }
     if (joins) broadphase_.Insert({p.boxMin, p.boxMax, id, p.flags});
-}
-
-void ContactSpace::RefreshMoved(uint32_t hint, const Component& body) {
-    if (hint >= proxies_.size()) return;
-    const Proxy& p = proxies_[hint];
-    if (!p.attached || p.body != &body || p.state != Proxy::State::Moving) return;
-    MovingGrid::Entry* e = broadphase_.At(p.gridAt, hint);
-    if (!e || (e->flags & kRefreshed)) return;
-    Refresh(hint, false);
-    CopyBox(hint, *e);
-    e->flags |= kRefreshed;
 }
 
 void ContactSpace::CopyBox(uint32_t id, MovingGrid::Entry& e) const {
@@ -235,10 +220,6 @@ void ContactSpace::RefreshAll(bool rebind, bool everything) {
     // The moving ones in the order of ids, which is about the order they sit in memory, each box
     // written to the grid as it is made.
     broadphase_.Update([&](MovingGrid::Entry& e) {
-        if (e.flags & kRefreshed) {
-            e.flags &= ~kRefreshed;
-            return;
-        }
         if (!proxies_[e.id].collider) return;  // removed since the last step: dropped before the search
         Refresh(e.id, false);
         CopyBox(e.id, e);
@@ -313,11 +294,6 @@ std::vector<ContactSpace::Overlap>& ContactSpace::FindOverlaps(uint32_t bodiesEp
         RebuildStatics();
 
     broadphase_.Settle();  // without those that left or settled
-    if (broadphase_.order() != gridOrder_) {
-        gridOrder_ = broadphase_.order();
-        uint32_t at = 0;
-        broadphase_.ForEach([&](const MovingGrid::Entry& e) { proxies_[e.id].gridAt = at++; });
-    }
     freeIds_.insert(freeIds_.end(), pendingFree_.begin(), pendingFree_.end());
     pendingFree_.clear();
     overlaps_.clear();

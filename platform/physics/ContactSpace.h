@@ -18,7 +18,6 @@
 // while in pairs is gone before the next step can report them, so its pairs are kept with a stand-in:
 // a detached copy of its object (name, tag, layer, pose) carrying a copy of the collider, which the
 // exit passes as the other side and which is dropped once the step's reports are delivered.
-#include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/physics/ColliderBase.h"
 #include "platform/physics/Shape.h"
@@ -47,7 +46,6 @@ public:
         bool attached = false;  // `body` was found
         bool moved = false;     // its transform (or an ancestor's) was written since the last step
         bool queued = false;    // in `touched_`: looked at next step
-        uint32_t gridAt = UINT32_MAX;  // a moving collider's place in the grid, as of its last reordering
         enum class State : uint8_t { New, Moving, Static } state = State::New;
         uint8_t still = 0;  // steps a moving collider without a body has kept still
     };
@@ -90,14 +88,6 @@ public:
 
     // `bodiesEpoch` advances whenever a body of this kind starts or stops taking part.
     std::vector<Overlap>& FindOverlaps(uint32_t bodiesEpoch);
-    // Whether the bodies found for the colliders at the last step still hold (no body came or went,
-    // nothing was re-parented since).
-    bool Bound(uint32_t bodiesEpoch) const { return bodiesEpoch + Transform::hierarchyEpoch() == epoch_; }
-    // Refreshes the collider at `hint` (a body's Attachment::proxyHint) now, while the body's data is
-    // at hand, when it is a moving one of `body`; the step then takes it as it is. Only for a body
-    // that nothing else moves before the step's overlaps are found (one at the root, after it
-    // moved), and only while Bound.
-    void RefreshMoved(uint32_t hint, const Component& body);
     const Proxy& proxy(uint32_t id) const { return proxies_[id]; }
     const Shape& shape(uint32_t id) const { return proxies_[id].collider->cached_; }
     size_t staticCount() const { return tree_.size(); }
@@ -150,7 +140,6 @@ private:
     std::vector<uint32_t> settled_;  // moving colliders without a body that kept still: the tree's next members
     std::vector<std::pair<uint32_t, uint32_t>> staticPairs_;  // overlapping static pairs, a trigger first
     uint32_t epoch_ = 0;
-    uint32_t gridOrder_ = 0;  // the grid's order() when the proxies' gridAt were written
     uint64_t shapeEdits_ = 0;
     std::vector<Overlap> overlaps_;
     std::vector<Tracked> tracked_, trackedNext_;  // the last step's pairs, by key

@@ -22,7 +22,6 @@ void MovingGrid::Remove(uint32_t id) {
 
 void MovingGrid::Settle() {
     auto byId = [](const Entry& a, const Entry& b) { return a.id < b.id; };
-    const bool moves = settled_ < entries_.size() || removedCount_ > 0;
     if (settled_ < entries_.size()) {
         const auto tail = entries_.begin() + static_cast<std::ptrdiff_t>(settled_);
         std::sort(tail, entries_.end(), byId);
@@ -35,7 +34,6 @@ void MovingGrid::Settle() {
         changed_ = true;
     }
     if (settled_ != entries_.size()) changed_ = true;
-    if (moves) ++order_;
     settled_ = entries_.size();
 }
 

@@ -31,12 +31,6 @@ public:
     size_t size() const { return entries_.size(); }
     // Drops the removed entries and puts the inserted ones in the order of ids.
     void Settle();
-    // Advances whenever Settle moved entries to other places.
-    uint32_t order() const { return order_; }
-    // The settled entry at place `at` when it is the one of `id`; null otherwise.
-    Entry* At(uint32_t at, uint32_t id) {
-        return at < settled_ && entries_[at].id == id ? &entries_[at] : nullptr;
-    }
 
     // Settles, then lets refresh(entry) set each entry's box and flags, in the order of ids. Each box
     // moves between cells as it is set, while it is at hand, unless the grid will be laid again.
@@ -137,7 +131,6 @@ private:
     size_t settled_ = 0;  // entries_ up to here are in order; the rest were inserted since
     bool changed_ = true;  // boxes came or went since the grid was laid (their places moved)
     bool followed_ = false;  // every box was moved into its cells as it was set (Update)
-    uint32_t order_ = 0;
     // The grid: its axes and cell size, each box's cells, and the cells in an open-addressed table
     // (a power of two in size, at most half full).
     int u_ = 0, v_ = 2;

@@ -117,17 +117,13 @@ void PhysicsWorld::FixedStep() {
     // integrates when nothing else can move it before the step ends: a body at the root moves only
     // by itself and by the contacts, which note what they change. One below another object may
     // still move with it, so those are noted at the end.
-    // Such a body's colliders are also refreshed as it moves, while its data is at hand, unless
-    // 2D bodies take part (one on the same object would move it again before the step ends).
     nested_.clear();
-    const bool refreshEarly = space3D_.Bound(bodies3D_.epoch()) && bodies2D_.empty();
     bodies3D_.ForEach([&](Rigidbody& body) {
         body.Integrate(dt);
         if (body.own_->parent()) {
             nested_.push_back(&body);
         } else {
             body.NoteStepEnd();
-            if (refreshEarly) space3D_.RefreshMoved(body.proxyHint_, body);
         }
     });
     bodies2D_.ForEach([dt](Rigidbody2D& body) { body.Integrate(dt); });

@@ -60,7 +60,6 @@ public:
             if (b) f(*b);
     }
     uint32_t epoch() const { return epoch_; }  // advances with every body that joins or leaves
-    bool empty() const { return slot_.empty(); }
 
 private:
     // In the order they joined; one that leaves reads null until half of them have, then the list

@@ -74,7 +74,6 @@ protected:
 
 private:
     friend class PhysicsWorld;
-    friend class Collider;
     struct Pending {
         Vector3 force{0}, acceleration{0}, impulse{0}, velocityChange{0};
         void Add(const Vector3& v, ForceMode mode);
@@ -92,7 +91,6 @@ private:
     bool stepped_ = false;      // a step has run (it left lastPosition_ and lastVelocity_)
     bool movesTo_ = false;      // MovePosition was called since the last step: to movePosition_
     bool turnsTo_ = false;      // MoveRotation was: to moveRotation_
-    uint32_t proxyHint_ = UINT32_MAX;  // one of its colliders in the 3D space (ContactSpace::RefreshMoved)
     Vector3 movePosition_{0};
     Quaternion moveRotation_ = identity;
     // What the last step left, to tell moves made by code since.
