@@ -12,7 +12,7 @@ Ref<Rigidbody> Collider::attachedRigidbody() const { return Ref<Rigidbody>(Physi
 
 ColliderBase::Attachment Collider::attachment() const {
     Rigidbody* body = PhysicsWorld::Get().bodies3D().Of(gameObject());
-    return {body, body && !body->isKinematic};
+    return {body, body && !body->isKinematic, body ? &body->isKinematic : nullptr};
 }
 
 Shape Collider::BoxShape(const Vector3& size) const {
@@ -29,6 +29,5 @@ Vector3 Collider::Extent(const Pose&, const Shape& made) const {
     return made.kind == Shape::Kind::Sphere ? Vector3(made.radius) : made.BoxReach();
 }
 
-bool Collider::Simulated(const Component& body) const { return !static_cast<const Rigidbody&>(body).isKinematic; }
 
 }  // namespace engine

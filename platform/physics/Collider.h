@@ -15,7 +15,6 @@ public:
     // has one (taking part: enabled on an active object); empty when there is none.
     Ref<Rigidbody> attachedRigidbody() const;
     Attachment attachment() const override;
-    bool Simulated(const Component& body) const override;
 
 protected:
     Collider();

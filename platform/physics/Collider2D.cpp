@@ -29,6 +29,5 @@ Collider2D::PlanePose Collider2D::planePose() const {
     return out;
 }
 
-bool Collider2D::Simulated(const Component& body) const { return false; }
 
 }  // namespace engine

@@ -15,7 +15,6 @@ public:
     // The Rigidbody2D on this object or on the nearest ancestor that has one; empty without.
     Ref<Rigidbody2D> attachedRigidbody() const;
     Attachment attachment() const override;
-    bool Simulated(const Component& body) const override;
 
 protected:
     Collider2D();

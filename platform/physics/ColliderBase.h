@@ -12,6 +12,7 @@
 #include "platform/physics/ShapeField.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -21,7 +22,8 @@ class ContactSpace;
 // shape must be made again.
 struct ShapeParams {
     float v[7] = {};
-    friend bool operator==(const ShapeParams&, const ShapeParams&) = default;
+    // The same bits: a field set to the same NaN is unchanged, one set from 0 to -0 changed.
+    friend bool operator==(const ShapeParams& a, const ShapeParams& b) { return std::memcmp(a.v, b.v, sizeof a.v) == 0; }
 };
 
 class ColliderBase : public Component {
@@ -60,12 +62,13 @@ public:
     struct Attachment {
         Component* body = nullptr;
         bool dynamic = false;
+        // The body's flag that keeps it from being simulated while set, read at every step (it may
+        // change at any time); null for a kind of body that never is.
+        const bool* kinematic = nullptr;
     };
     virtual Attachment attachment() const = 0;
     // Its transform or an ancestor's was written (the transform reports it).
     void NoteMoved();
-    // Whether `body` (this collider's attachment) is simulated now.
-    virtual bool Simulated(const Component& body) const = 0;
 
 protected:
     explicit ColliderBase(ContactSpace& space);

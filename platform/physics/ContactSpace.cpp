@@ -129,44 +129,71 @@ void ContactSpace::ReleaseStandIns() { expiring_.clear(); }
 
 // ---- a step -------------------------------------------------------------------------------------
 
+// The broadphase box and flags of a collider from its shape (made again only when it changed); true
+// when it was made again.
+inline bool ContactSpace::ShapeBox(Proxy& p) {
+    ColliderBase& c = *p.collider;
+    bool changed = false;
+    const Shape& shape = c.CachedShape(changed);
+    p.moved = false;
+    p.dynamic = p.kinematic && !*p.kinematic;
+    const Vector3 skin(p.dynamic ? kContactSkin : 0.f);
+    p.boxMin = shape.boundsMin - skin;
+    p.boxMax = shape.boundsMax + skin;
+    p.flags = (c.isTrigger ? kTrigger : 0) | (p.dynamic ? kDynamic : 0);
+    return changed;
+}
+
+// A moving collider without a body that kept still for a while is the tree's next member.
+inline void ContactSpace::CountStill(Proxy& p, uint32_t id, bool changed) {
+    if (p.body || changed) {
+        p.still = 0;
+    } else if (p.still < kSettleSteps && ++p.still == kSettleSteps) {
+        settled_.push_back(id);
+    }
+}
+
 // The shape (made again only when it changed), the body (found again after bodies or parents
 // changed), and the broadphase box and flags of one collider; a static collider that moved, gained
-// a body or changed its kind leaves the tree.
-void ContactSpace::Refresh(uint32_t id, bool rebind) {
+// a body or changed its kind leaves the tree. The moving ones, every step, take the short way.
+inline void ContactSpace::Refresh(uint32_t id, bool rebind) {
+    Proxy& p = proxies_[id];
+    if (rebind || !p.attached || p.state != Proxy::State::Moving) {
+        Rejoin(id, rebind);
+        return;
+    }
+    CountStill(p, id, ShapeBox(p));
+}
+
+void ContactSpace::Rejoin(uint32_t id, bool rebind) {
     Proxy& p = proxies_[id];
     ColliderBase& c = *p.collider;
     if (rebind || !p.attached) {
-        p.body = c.attachment().body;
+        const ColliderBase::Attachment a = c.attachment();
+        p.body = a.body;
+        p.kinematic = a.kinematic;
         p.attached = true;
     }
-    const uint32_t kind = c.isTrigger ? kTrigger : 0;
-    bool joins = p.state == Proxy::State::New;
+    bool joins = false;
     if (p.state == Proxy::State::Static) {
         // Its transform tells when it moved (Moved), so a static collider that did not costs a look
         // at its own fields only.
+        const uint32_t kind = c.isTrigger ? kTrigger : 0;
         if (!p.moved && !p.body && kind == (p.flags & kTrigger) && c.params() == c.cacheParams_) return;
         tree_.Remove(id);
         p.state = Proxy::State::Moving;
         p.still = 0;
         joins = true;
     }
-    p.moved = false;
-    bool changed = false;
-    const Shape& shape = c.CachedShape(changed);
-    p.dynamic = p.body && c.Simulated(*p.body);
-    const Vector3 skin(p.dynamic ? kContactSkin : 0.f);
-    p.boxMin = shape.boundsMin - skin;
-    p.boxMax = shape.boundsMax + skin;
-    p.flags = kind | (p.dynamic ? kDynamic : 0);
+    const bool changed = ShapeBox(p);
     if (p.state == Proxy::State::New) {
         // A new collider without a body counts as still: it joins the tree with the next batch.
         p.state = Proxy::State::Moving;
         p.still = kSettleSteps;
         if (!p.body) settled_.push_back(id);
-    } else if (p.body || changed) {
-        p.still = 0;
-    } else if (p.still < kSettleSteps && ++p.still == kSettleSteps) {
-        settled_.push_back(id);
+        joins = true;
+    } else {
+        CountStill(p, id, changed);
     }
     if (joins) broadphase_.Insert({p.boxMin, p.boxMax, id, p.flags});
 }

@@ -42,6 +42,7 @@ public:
         Vector3 boxMin{0}, boxMax{0};
         uint32_t flags = 0;
         Component* body = nullptr;
+        const bool* kinematic = nullptr;  // the body's (Attachment::kinematic)
         bool dynamic = false;
         bool attached = false;  // `body` was found
         bool moved = false;     // its transform (or an ancestor's) was written since the last step
@@ -119,6 +120,9 @@ private:
     }
     void RefreshAll(bool rebind, bool everything);
     void Refresh(uint32_t id, bool rebind);
+    void Rejoin(uint32_t id, bool rebind);
+    bool ShapeBox(Proxy& p);
+    void CountStill(Proxy& p, uint32_t id, bool changed);
     template <class F>
     void ForEachStaticNear(F&& f);
     void CopyBox(uint32_t id, MovingGrid::Entry& e) const;

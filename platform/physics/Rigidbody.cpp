@@ -109,25 +109,27 @@ void Rigidbody::Integrate(float dt) {
                        (pending_ && (angular_.force != Vector3(0) || angular_.acceleration != Vector3(0) ||
                                      angular_.impulse != Vector3(0) || angular_.velocityChange != Vector3(0)));
     if (!isKinematic) {
-        const float m = std::max(mass, kMinMass);
-        const uint32_t frozen = ConstraintMask();
-        const Vector3 g = useGravity ? Physics::gravity : Vector3(0);
+        // Each term only where it can change the velocity: most bodies have no forces added, many
+        // no gravity, no drag and no constraints.
         if (pending_) {
+            const float m = std::max(mass, kMinMass);
+            const Vector3 g = useGravity ? Physics::gravity : Vector3(0);
             velocity += (g + linear_.force / m + linear_.acceleration) * dt + linear_.impulse / m + linear_.velocityChange;
-        } else {
-            velocity += g * dt;
+        } else if (useGravity) {
+            velocity += Physics::gravity * dt;
         }
-        velocity *= std::max(0.f, 1 - drag * dt);
+        if (drag != 0) velocity *= std::max(0.f, 1 - drag * dt);
         if (spins) {
             auto turn = [&](const Vector3& torque) { return torque == Vector3(0) ? Vector3(0) : InverseInertia(torque); };
             angularVelocity += (turn(angular_.force) + angular_.acceleration) * dt + turn(angular_.impulse) +
                                angular_.velocityChange;
             angularVelocity *= std::max(0.f, 1 - angularDrag * dt);
         }
-        for (int i = 0; i < 3; ++i) {
-            if (frozen & (static_cast<uint32_t>(RigidbodyConstraints::FreezePositionX) << i)) velocity[i] = 0;
-            if (frozen & (static_cast<uint32_t>(RigidbodyConstraints::FreezeRotationX) << i)) angularVelocity[i] = 0;
-        }
+        if (const uint32_t frozen = ConstraintMask())
+            for (int i = 0; i < 3; ++i) {
+                if (frozen & (static_cast<uint32_t>(RigidbodyConstraints::FreezePositionX) << i)) velocity[i] = 0;
+                if (frozen & (static_cast<uint32_t>(RigidbodyConstraints::FreezeRotationX) << i)) angularVelocity[i] = 0;
+            }
         if (spins) angularVelocity = ClampMagnitude(angularVelocity, maxAngularVelocity);
     }
     if (pending_) {
@@ -150,10 +152,5 @@ void Rigidbody::Integrate(float dt) {
     }
 }
 
-void Rigidbody::NoteStepEnd() {
-    stepped_ = true;
-    lastPosition_ = own_->position();
-    lastVelocity_ = velocity;
-}
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 // does not keep falling between placements).
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Transform.h"
 
 #include <cstdint>
 #include <vector>
@@ -79,7 +80,11 @@ private:
         void Add(const Vector3& v, ForceMode mode);
     };
     void Integrate(float dt);
-    void NoteStepEnd();
+    void NoteStepEnd() {
+        stepped_ = true;
+        lastPosition_ = own_->position();
+        lastVelocity_ = velocity;
+    }
     uint32_t ConstraintMask() const;
     Vector3 InverseInertia(const Vector3& worldTorque) const;
     Vector3 InertiaPerMass() const;
