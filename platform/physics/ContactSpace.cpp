@@ -261,11 +261,13 @@ void ContactSpace::RefreshAll(bool rebind, bool everything) {
     touched_.clear();
 }
 
-// f(moving id, static entry) for each static entry whose box meets a moving collider's. Each moving
-// collider keeps its box grown by a margin (the entry's near*) and the static entries that meet it,
-// a run of `near_` asked of the tree again only when the box leaves it or the tree was rebuilt. The
-// runs stay where they are until their collider asks again (its new run goes at the end); the pool is
-// closed up, in the order of ids, once less than half of it is in use.
+// f(moving entry, static entry) for each static entry whose box meets a moving collider's. Each
+// moving collider keeps its box grown by a margin (the entry's near*) and the static entries that
+// meet it, a run of `near_` asked of the tree again only when the box leaves it or the tree was
+// rebuilt. Within that box it also keeps a free box (free*) that meets none of them: while its box
+// stays inside, and none of them met it when the free box was made, it meets no static and the run
+// is not read. The runs stay where they are until their collider asks again (its new run goes at the
+// end); the pool is closed up, in the order of ids, once less than half of it is in use.
 template <class F>
 void ContactSpace::ForEachStaticNear(F&& f) {
     size_t inUse = 0;
@@ -289,11 +291,23 @@ void ContactSpace::ForEachStaticNear(F&& f) {
             e.nearAt = static_cast<uint32_t>(near_.size());
             tree_.Query(e.nearMin, e.nearMax, [&](const StaticTree::Entry& s) { near_.push_back(s); });
             e.nearCount = static_cast<uint32_t>(near_.size()) - e.nearAt;
+        } else if (!e.nearMeets && Within(e.min, e.max, e.freeMin, e.freeMax)) {
+            inUse += e.nearCount;
+            return;
         }
         inUse += e.nearCount;
+        e.nearMeets = false;
+        e.freeMin = e.nearMin;
+        e.freeMax = e.nearMax;
         for (uint32_t k = e.nearAt; k < e.nearAt + e.nearCount; ++k) {
             const StaticTree::Entry& s = near_[k];
-            if (BoxesMeet(s.min, s.max, e.min, e.max) && tree_.Contains(s.id)) f(e, s);
+            if (BoxesMeet(s.min, s.max, e.min, e.max)) {
+                if (!tree_.Contains(s.id)) continue;  // left the tree since: it meets nothing
+                e.nearMeets = true;
+                f(e, s);
+            } else {
+                Exclude(s, e);
+            }
         }
     });
     if (near_.size() <= 2 * inUse + 1024) return;
@@ -305,6 +319,38 @@ void ContactSpace::ForEachStaticNear(F&& f) {
         nearNext_.insert(nearNext_.end(), from, from + e.nearCount);
     });
     std::swap(near_, nearNext_);
+}
+
+// Shrinks the free box of a moving entry so that no box inside it meets the static box `s` (which
+// the entry's box does not meet): on the side of `s` along the axis where they are furthest apart.
+// Touching counts as meeting, so the free box stops just short of `s`.
+void ContactSpace::Exclude(const StaticTree::Entry& s, MovingGrid::Entry& e) {
+    int axis = -1;
+    float gap = 0;
+    bool below = false;  // s lies below the box along `axis`
+    for (int a = 0; a < 3; ++a) {
+        const float under = e.min[a] - s.max[a], over = s.min[a] - e.max[a];
+        if (under > gap) {
+            gap = under;
+            axis = a;
+            below = true;
+        }
+        if (over > gap) {
+            gap = over;
+            axis = a;
+            below = false;
+        }
+    }
+    if (axis < 0) {  // apart along no axis (a broken box): nothing is free, the run is read each step
+        e.freeMin = Vector3(INFINITY);
+        e.freeMax = Vector3(-INFINITY);
+        return;
+    }
+    if (below) {
+        e.freeMin[axis] = std::max(e.freeMin[axis], std::nextafter(s.max[axis], INFINITY));
+    } else {
+        e.freeMax[axis] = std::min(e.freeMax[axis], std::nextafter(s.min[axis], -INFINITY));
+    }
 }
 
 std::vector<ContactSpace::Overlap>& ContactSpace::FindOverlaps(uint32_t bodiesEpoch) {

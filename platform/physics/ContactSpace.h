@@ -125,6 +125,7 @@ private:
     void CountStill(Proxy& p, uint32_t id, bool changed);
     template <class F>
     void ForEachStaticNear(F&& f);
+    static void Exclude(const StaticTree::Entry& s, MovingGrid::Entry& e);
     void CopyBox(uint32_t id, MovingGrid::Entry& e) const;
     void RebuildStatics();
     void Untrack(Tracked& t);

@@ -94,9 +94,10 @@ uint32_t MovingGrid::SlotOf(int32_t u, int32_t v) {
     }
 }
 
-bool MovingGrid::Place(uint32_t i, const Range& r) {
+bool MovingGrid::Place(uint32_t i, const Range& r, const Range& other) {
     for (int32_t v = r.v0; v <= r.v1; ++v)
         for (int32_t u = r.u0; u <= r.u1; ++u) {
+            if (other.Has(u, v)) continue;
             const uint32_t slot = SlotOf(u, v);
             if (slot == cells_.size()) return false;
             Cell& cell = cells_[slot];
@@ -109,9 +110,10 @@ bool MovingGrid::Place(uint32_t i, const Range& r) {
     return true;
 }
 
-void MovingGrid::Lift(uint32_t i, const Range& r) {
+void MovingGrid::Lift(uint32_t i, const Range& r, const Range& other) {
     for (int32_t v = r.v0; v <= r.v1; ++v)
         for (int32_t u = r.u0; u <= r.u1; ++u) {
+            if (other.Has(u, v)) continue;
             std::vector<uint32_t>& items = cells_[SlotOf(u, v)].items;
             const auto at = std::find(items.begin(), items.end(), i);
             *at = items.back();
@@ -140,7 +142,7 @@ void MovingGrid::LayAgain() {
             if (ranges_[i].big) {
                 big_.push_back(i);
             } else {
-                fits = Place(i, ranges_[i]);
+                fits = Place(i, ranges_[i], Range{});
             }
         }
         if (fits) break;
@@ -180,9 +182,9 @@ void MovingGrid::Follow(uint32_t i) {
         changed_ = true;
         return;
     }
-    Lift(i, ranges_[i]);
+    Lift(i, was, r);
+    if (!Place(i, r, was)) changed_ = true;
     ranges_[i] = r;
-    if (!Place(i, r)) changed_ = true;
 }
 
 }  // namespace engine

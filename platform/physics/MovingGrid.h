@@ -23,6 +23,8 @@ public:
     struct Entry : BroadphaseEntry {
         Vector3 nearMin{0}, nearMax{0};
         uint32_t nearAt = 0, nearCount = 0, nearBuild = 0, nearStep = 0;
+        Vector3 freeMin{0}, freeMax{-1};
+        bool nearMeets = false;
     };
 
     // Ids are the caller's; an id removed must not be inserted again before it was dropped (Settle).
@@ -109,15 +111,17 @@ private:
         int32_t u0 = 0, u1 = -1, v0 = 0, v1 = -1;
         bool big = false;
         friend bool operator==(const Range&, const Range&) = default;
+        bool Has(int32_t u, int32_t v) const { return u >= u0 && u <= u1 && v >= v0 && v <= v1; }
     };
     void ChooseCells();
     void Layout();
     void LayAgain();
     void ClearCells();
     Range RangeOf(const Entry& e) const;
-    // Adds or takes entry `i` to or from the lists of the cells of `r`; false when the table is full.
-    bool Place(uint32_t i, const Range& r);
-    void Lift(uint32_t i, const Range& r);
+    // Adds or takes entry `i` to or from the lists of the cells of `r` that are not cells of `other`
+    // (a box that moved on changes only the cells it left and reached); false when the table is full.
+    bool Place(uint32_t i, const Range& r, const Range& other);
+    void Lift(uint32_t i, const Range& r, const Range& other);
     // Moves entry `i` into the cells its box reaches now; marks the grid to be laid again when the
     // box became big or stopped being big, or the table is full.
     void Follow(uint32_t i);

@@ -108,6 +108,47 @@ TEST_F(PhysicsTest, TriggerPairsMatchEveryOverlapWhateverMovesOrStops) {
     }
 }
 
+// A mover creeping up on a static box, along each axis from either side, past boxes beside its way:
+// it enters at the step its box first touches the static one (touching counts), and meets nothing
+// before. Between its looks at the statics near it, a mover that meets none of them is not tested
+// against them again until its box leaves the room they leave it; that room must stop short of each.
+TEST_F(PhysicsTest, ACreepingMoverEntersAStaticBoxAtTheStepTheyFirstTouch) {
+    struct Case {
+        int axis;
+        float side;  // the mover starts on this side of the static box
+    };
+    const Case cases[] = {{0, -1}, {0, 1}, {1, -1}, {1, 1}, {2, -1}, {2, 1}};
+    constexpr float kStep = 0.125f;  // exact in binary: the boxes touch exactly, at step 16
+    for (const Case& c : cases) {
+        SCOPED_TRACE("axis " + std::to_string(c.axis) + " side " + std::to_string(c.side));
+        Vector3 dir(0), across(0);
+        dir[c.axis] = -c.side;
+        across[(c.axis + 1) % 3] = 1;
+        Vector3 start(0);
+        start[c.axis] = c.side * 3;  // unit boxes: 1 apart, touching once it has come 2
+        GameObject& wall = Box("Wall", Vector3(0));
+        // Beside its way, 1.5 across (a gap of 0.5) at the start and at the static box.
+        GameObject& nearStart = Box("NearStart", start + across * 1.5f);
+        GameObject& nearWall = Box("NearWall", across * 1.5f);
+        GameObject& mover = Box("Mover", start, Vector3(1), true);
+        Step(20);  // the boxes beside it and the wall count as static
+        TakeLog();
+        for (int i = 1; i <= 16; ++i) {
+            mover.transform().SetPosition(start + dir * (kStep * static_cast<float>(i)));
+            Step();
+            const std::vector<std::string> log = TakeLog();
+            if (i < 16) {
+                ASSERT_TRUE(log.empty()) << "step " << i << ": " << log.front();
+            } else {
+                EXPECT_EQ(log, (Lines{"Mover:Enter:Wall", "Wall:Enter:Mover"}));
+            }
+        }
+        for (GameObject* go : {&wall, &nearStart, &nearWall, &mover}) Destroy(*go);
+        Step();
+        TakeLog();
+    }
+}
+
 // A collider's shape is kept and moved while only positions are written; every turn or scale, its
 // own or a parent's, makes it again. A bar along z, as a box and as a capsule.
 TEST_F(PhysicsTest, AMovingShapeFollowsTheTurnsAndScalesOfItsObjectAndItsParents) {
