@@ -185,6 +185,15 @@ void BM_City_LoadUnload(benchmark::State& state) {
     World& world = World::Current();
     world.BeginRun();
     const int n = static_cast<int>(state.range(0));
+    // Once untimed first: what earlier benchmarks in the process left (a run's lists, malloc's
+    // caches) is settled before the heap is counted, which could otherwise read as a negative figure.
+    {
+        Scene& scene = world.CreateScene("City", 1);
+        world.Attach(MakeCity(n), scene);
+        world.Frame(kFrame);
+        world.UnloadScene(scene);
+        world.Frame(kFrame);
+    }
     double load = 0, unload = 0, bytes = 0;
     for (auto _ : state) {
         const double before = LiveHeap();
