@@ -21,7 +21,7 @@ class ContactSpace;
 // The fields a collider's shape is made from (centre, size, radius, ...), compared to tell when the
 // shape must be made again.
 struct ShapeParams {
-    float v[7] = {};
+    float v[6] = {};
     // The same bits: a field set to the same NaN is unchanged, one set from 0 to -0 changed.
     friend bool operator==(const ShapeParams& a, const ShapeParams& b) { return std::memcmp(a.v, b.v, sizeof a.v) == 0; }
 };
@@ -33,24 +33,45 @@ public:
     // The collider's volume in world space now.
     virtual Shape shape() const = 0;
     virtual ShapeParams params() const = 0;
-    // shape(), kept from the last call while neither the transform nor the shape fields changed;
-    // true in `changed` when it was made again. When only positions were written since (the
-    // transform did not turn or scale), the kept shape is moved instead where the collider can
-    // (Follows). For a collider that has taken part (been enabled) at least once.
-    const Shape& CachedShape(bool& changed) {
+    // shape(), kept from the last call while neither the transform nor the shape fields changed.
+    // When only positions were written since (the transform did not turn or scale), the kept shape
+    // is moved instead where the collider can (Follows). For a collider that has taken part (been
+    // enabled) at least once.
+    const Shape& CachedShape() {
         const Transform& t = *own_;
         const uint32_t stamp = t.changeStamp();
         if (cacheValid_ && params() == cacheParams_) {
-            changed = stamp != cacheStamp_;
-            if (!changed) return cached_;
+            if (stamp == cacheStamp_) return cached_;
             if (follows_ && t.turnStamp() == cacheTurn_) {
                 MoveCached(t.position());
                 cacheStamp_ = stamp;
                 return cached_;
             }
         }
-        changed = true;
         return Remake(stamp);
+    }
+    // The bounds of that shape now, and the transform's change stamp they are for; true when the
+    // shape was made again. A shape that only follows its position is not moved here: its bounds
+    // are worked out from the position and what it follows with, which sit in one cache line, and
+    // the shape catches up when it is next asked for (CachedShape).
+    bool CachedBounds(Vector3& min, Vector3& max, uint32_t& stamp) {
+        const Transform& t = *own_;
+        stamp = t.changeStamp();
+        if (cacheValid_ && params() == cacheParams_) {
+            if (follows_ && t.turnStamp() == cacheTurn_) {
+                FollowedBounds(t.position(), min, max);
+                return false;
+            }
+            if (stamp == cacheStamp_) {
+                min = cached_.boundsMin;
+                max = cached_.boundsMax;
+                return false;
+            }
+        }
+        const Shape& made = Remake(stamp);
+        min = made.boundsMin;
+        max = made.boundsMax;
+        return true;
     }
     // The world bounding box of that volume.
     Bounds bounds() const { return shape().bounds(); }
@@ -79,6 +100,8 @@ protected:
     // position plus `offset`, its bounds (or a capsule's segment) reach `extent` either way from it.
     void Follows(const Vector3& offset, const Vector3& extent) {
         follows_ = true;
+        followsCapsule_ = cached_.kind == Shape::Kind::Capsule;
+        followRadius_ = cached_.radius;
         followOffset_ = offset;
         followExtent_ = extent;
     }
@@ -97,29 +120,46 @@ private:
     friend class ContactSpace;
 
     const Shape& Remake(uint32_t stamp);
+    // The cached shape moved to follow `position`, and its bounds so without moving it: the same sums
+    // as Shape::Box, Sphere and Capsule, so both are the shape made anew, bit for bit.
     void MoveCached(const Vector3& position) {
         const Vector3 c = position + followOffset_;
-        if (cached_.kind == Shape::Kind::Capsule) {
-            cached_ = Shape::Capsule(c - followExtent_, c + followExtent_, cached_.radius);
+        if (followsCapsule_) {
+            cached_ = Shape::Capsule(c - followExtent_, c + followExtent_, followRadius_);
             return;
         }
         cached_.center = c;
         cached_.boundsMin = c - followExtent_;
         cached_.boundsMax = c + followExtent_;
     }
+    void FollowedBounds(const Vector3& position, Vector3& min, Vector3& max) const {
+        const Vector3 c = position + followOffset_;
+        if (followsCapsule_) {
+            const Vector3 a = c - followExtent_, b = c + followExtent_;
+            min = glm::min(a, b) - Vector3(std::abs(followRadius_));
+            max = glm::max(a, b) + Vector3(std::abs(followRadius_));
+            return;
+        }
+        min = c - followExtent_;
+        max = c + followExtent_;
+    }
 
-    ContactSpace& space_;
+    // What each physics step reads of a moving collider comes first, after isTrigger: its transform
+    // in the first cache line, the stamps, fields and what its shape follows with in the second.
     Transform* own_ = nullptr;
+    uint32_t cacheStamp_ = 0;     // the transform's change stamp the cached shape was made or moved at
+    uint32_t cacheTurn_ = 0;      // and its turn stamp
+    bool cacheValid_ = false;
+    bool follows_ = false;        // the cached shape follows the position (Follows)
+    bool followsCapsule_ = false;
+    ShapeParams cacheParams_;
+    Vector3 followOffset_{0}, followExtent_{0};
+    float followRadius_ = 0;
+    ContactSpace& space_;
     static constexpr uint32_t kNoProxy = UINT32_MAX;
     uint32_t serial_;             // creation order; the key of the pairs it is in
     uint32_t proxy_ = kNoProxy;   // its place in the space while it takes part
     uint32_t trackedPairs_ = 0;   // pairs of the last step that name it
-    bool cacheValid_ = false;
-    bool follows_ = false;        // the cached shape follows the position (Follows)
-    uint32_t cacheStamp_ = 0;     // the transform's change stamp the cached shape was made at
-    uint32_t cacheTurn_ = 0;      // and its turn stamp
-    ShapeParams cacheParams_;
-    Vector3 followOffset_{0}, followExtent_{0};
     Shape cached_;
 };
 

@@ -133,13 +133,15 @@ void ContactSpace::ReleaseStandIns() { expiring_.clear(); }
 // when it was made again.
 inline bool ContactSpace::ShapeBox(Proxy& p) {
     ColliderBase& c = *p.collider;
-    bool changed = false;
-    const Shape& shape = c.CachedShape(changed);
+    Vector3 min, max;
+    uint32_t stamp = 0;
+    const bool changed = c.CachedBounds(min, max, stamp) || stamp != p.boxStamp;
+    p.boxStamp = stamp;
     p.moved = false;
     p.dynamic = p.kinematic && !*p.kinematic;
     const Vector3 skin(p.dynamic ? kContactSkin : 0.f);
-    p.boxMin = shape.boundsMin - skin;
-    p.boxMax = shape.boundsMax + skin;
+    p.boxMin = min - skin;
+    p.boxMax = max + skin;
     p.flags = (c.isTrigger ? kTrigger : 0) | (p.dynamic ? kDynamic : 0);
     return changed;
 }
@@ -428,8 +430,8 @@ void ContactSpace::Consider(uint32_t ia, uint32_t ib) {
         // A contact that was already touching continues while the boxes stay within the skin.
         const Tracked* t = FindTracked(Key(ca, cb));
         const bool touching = t && t->kind == PairKind::Contact;
-        if (!touching && !Overlaps(ca.cached_, cb.cached_)) return;
-    } else if (!Overlaps(ca.cached_, cb.cached_)) {
+        if (!touching && !Overlaps(shape(ia), shape(ib))) return;
+    } else if (!Overlaps(shape(ia), shape(ib))) {
         return;
     }
     Overlap o;

@@ -37,12 +37,13 @@ public:
     // One cache line each.
     struct alignas(64) Proxy {
         ColliderBase* collider = nullptr;
-        // The broadphase box of this step (the shape's bounds, with the contact skin for a simulated
-        // body) and its flags.
-        Vector3 boxMin{0}, boxMax{0};
-        uint32_t flags = 0;
         Component* body = nullptr;
         const bool* kinematic = nullptr;  // the body's (Attachment::kinematic)
+        // The broadphase box of this step (the shape's bounds, with the contact skin for a simulated
+        // body), the transform's change stamp it was made at, and its flags.
+        Vector3 boxMin{0}, boxMax{0};
+        uint32_t boxStamp = 0;
+        uint32_t flags = 0;
         bool dynamic = false;
         bool attached = false;  // `body` was found
         bool moved = false;     // its transform (or an ancestor's) was written since the last step
@@ -90,7 +91,8 @@ public:
     // `bodiesEpoch` advances whenever a body of this kind starts or stops taking part.
     std::vector<Overlap>& FindOverlaps(uint32_t bodiesEpoch);
     const Proxy& proxy(uint32_t id) const { return proxies_[id]; }
-    const Shape& shape(uint32_t id) const { return proxies_[id].collider->cached_; }
+    // A collider's shape of this step (its cached shape, caught up with its position).
+    const Shape& shape(uint32_t id) { return proxies_[id].collider->CachedShape(); }
     size_t staticCount() const { return tree_.size(); }
     std::vector<Report> CollectReports();
     void ReleaseStandIns();

@@ -196,7 +196,8 @@ TEST_F(PhysicsTest, AMovingShapeFollowsTheTurnsAndScalesOfItsObjectAndItsParents
     }
 }
 
-// The shape kept and moved is the one the collider would make: the same sums, the same bits.
+// The shape kept and moved, and the bounds worked out for it, are the ones the collider would make:
+// the same sums, the same bits.
 TEST_F(PhysicsTest, AMovedShapeIsTheShapeMadeAnew) {
     GameObject& parent = NewObject("Parent", Vector3(3, 1, -2));
     parent.transform().SetEulerAngles(Vector3(10, 35, 5));
@@ -224,10 +225,17 @@ TEST_F(PhysicsTest, AMovedShapeIsTheShapeMadeAnew) {
     for (int move = 0; move < 20; ++move) {
         for (ColliderBase* c : colliders) {
             c->transform().SetPosition(Vector3(Random::Range(-50.f, 50.f), Random::Range(-5.f, 5.f), Random::Range(-50.f, 50.f)));
-            bool changed = false;
-            const Shape kept = c->CachedShape(changed);
+            // The bounds of the step, worked out without moving the kept shape, then the shape caught up.
+            Vector3 min, max;
+            uint32_t stamp = 0;
+            const bool remade = c->CachedBounds(min, max, stamp);
             const Shape made = c->shape();
-            ASSERT_TRUE(changed);
+            if (move > 0) {
+                ASSERT_FALSE(remade) << "the bounds follow the position, the shape is not made again";
+            }
+            EXPECT_EQ(min, made.boundsMin) << c->gameObject().name;
+            EXPECT_EQ(max, made.boundsMax) << c->gameObject().name;
+            const Shape kept = c->CachedShape();
             EXPECT_EQ(kept.center, made.center) << c->gameObject().name;
             EXPECT_EQ(kept.boundsMin, made.boundsMin) << c->gameObject().name;
             EXPECT_EQ(kept.boundsMax, made.boundsMax) << c->gameObject().name;
