@@ -8,7 +8,6 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
 
 std::string Component::DisplayName() const { return gameObject_ ? gameObject_->name : std::string(); }
 

@@ -71,7 +71,7 @@ struct FrameCallbacks {
 class Component : public Object {
 public:
     GameObject& gameObject() const { return *gameObject_; }
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }
     std::string DisplayName() const override;
 
     bool enabled() const { return enabled_; }
@@ -127,6 +127,7 @@ private:
     friend void RegisterCoreTypes();
 
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // its object's: scripts ask for it all the time
     bool enabled_ = true;  // a byte of its own: reflection reads it by address
     // Lifecycle state, kept by World, as bits of one byte: the frame's ready test is one comparison.
     enum StateBit : uint8_t {

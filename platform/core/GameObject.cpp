@@ -12,6 +12,7 @@ GameObject::GameObject() {
     FrameCallbacks::Note(*t);
     t->Set(Component::kStarted, true);  // it has no Start: it need not wait among those to start
     t->gameObject_ = this;
+    t->transform_ = t.get();
     components_.push_back(std::move(t));
 }
 
@@ -76,6 +77,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component, std::t
     Component& c = *component;
     if (!c.type()) TypeRegistry::Get().Stamp(c, type);
     c.gameObject_ = this;
+    c.transform_ = &transform();
     c.Set(Component::kObjectActive, activeInHierarchy_);
     components_.push_back(std::move(component));
     if (!template_ && scene_) World::Current().OnComponentAdded(c);

@@ -45,6 +45,7 @@ Detached World::Clone(const GameObject& original) {
             }
             auto* dc = static_cast<Component*>(made.release());
             dc->gameObject_ = &dst;
+            dc->transform_ = &dst.transform();
             dc->enabled_ = sc.enabled_;
             dst.components_.push_back(std::unique_ptr<Component>(dc));
             map[&sc] = dc;

@@ -21,7 +21,7 @@ Shape Collider::BoxShape(const Vector3& size) const {
 }
 
 void Collider::ShapeMade() {
-    const Pose pose = Pose::Of(own());
+    const Pose pose = Pose::Of(transform());
     Follows(pose.rotation * (pose.scale * static_cast<const Vector3&>(center)), Extent(pose, cachedShape()));
 }
 

@@ -15,7 +15,7 @@ ColliderBase::~ColliderBase() { space_.Forget(*this); }
 Vector3 ColliderBase::ClosestPoint(const Vector3& point) const { return engine::ClosestPoint(shape(), point); }
 
 const Shape& ColliderBase::Remake(uint32_t stamp) {
-    const Transform& t = own();
+    const Transform& t = transform();
     follows_ = false;
     cached_ = shape();
     cacheTurn_ = t.turnStamp();
@@ -27,7 +27,6 @@ const Shape& ColliderBase::Remake(uint32_t stamp) {
 }
 
 void ColliderBase::OnEnable() {
-    own_ = &transform();
     space_.Add(*this);
 }
 void ColliderBase::NoteMoved() { space_.Moved(*this); }

@@ -38,7 +38,7 @@ public:
     // is moved instead where the collider can (Follows). For a collider that has taken part (been
     // enabled) at least once.
     const Shape& CachedShape() {
-        const Transform& t = *own_;
+        const Transform& t = transform();
         const uint32_t stamp = t.changeStamp();
         if (cacheValid_ && params() == cacheParams_) {
             if (stamp == cacheStamp_) return cached_;
@@ -55,7 +55,7 @@ public:
     // are worked out from the position and what it follows with, which sit in one cache line, and
     // the shape catches up when it is next asked for (CachedShape).
     bool CachedBounds(Vector3& min, Vector3& max, uint32_t& stamp) {
-        const Transform& t = *own_;
+        const Transform& t = transform();
         stamp = t.changeStamp();
         if (cacheValid_ && params() == cacheParams_) {
             if (follows_ && t.turnStamp() == cacheTurn_) {
@@ -112,9 +112,6 @@ protected:
 
 protected:
     const Shape& cachedShape() const { return cached_; }
-    // Its object's transform, kept from its first OnEnable: the physics step reads it for every
-    // moving collider, and going through the object would cost a look at the object each time.
-    Transform& own() const { return *own_; }
 
 private:
     friend class ContactSpace;
@@ -144,9 +141,9 @@ private:
         max = c + followExtent_;
     }
 
-    // What each physics step reads of a moving collider comes first, after isTrigger: its transform
-    // in the first cache line, the stamps, fields and what its shape follows with in the second.
-    Transform* own_ = nullptr;
+    // What each physics step reads of a moving collider comes first, after isTrigger (and the
+    // component's transform, in the same cache line): the stamps, fields and what its shape follows
+    // with, in the next.
     uint32_t cacheStamp_ = 0;     // the transform's change stamp the cached shape was made or moved at
     uint32_t cacheTurn_ = 0;      // and its turn stamp
     bool cacheValid_ = false;

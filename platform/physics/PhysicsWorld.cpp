@@ -120,7 +120,7 @@ void PhysicsWorld::FixedStep() {
     nested_.clear();
     bodies3D_.ForEach([&](Rigidbody& body) {
         body.Integrate(dt);
-        if (body.own_->parent()) {
+        if (body.transform().parent()) {
             nested_.push_back(&body);
         } else {
             body.NoteStepEnd();
@@ -228,7 +228,7 @@ void PhysicsWorld::ResolveContacts(std::vector<ContactSpace::Overlap>& overlaps)
     // A root body's step end was noted as it integrated (FixedStep): noted again after its contacts.
     for (auto& [body, push] : pushes) {
         if (push.moves) body->SetPosition(body->position() + push.up + push.down);
-        if (!body->own_->parent()) body->NoteStepEnd();
+        if (!body->transform().parent()) body->NoteStepEnd();
     }
 }
 

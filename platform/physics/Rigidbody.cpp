@@ -59,7 +59,6 @@ bool Rigidbody::IsFrozen(RigidbodyConstraints what) const {
 }
 
 void Rigidbody::OnEnable() {
-    own_ = &transform();
     PhysicsWorld::Get().bodies3D().Add(*this);
 }
 void Rigidbody::OnDisable() { PhysicsWorld::Get().bodies3D().Remove(*this); }
@@ -95,7 +94,7 @@ Vector3 Rigidbody::InverseInertia(const Vector3& worldTorque) const {
 }
 
 void Rigidbody::Integrate(float dt) {
-    Transform& t = *own_;
+    Transform& t = transform();
     Vector3 position = t.position();
     if (stepped_ && position != lastPosition_ && velocity == lastVelocity_) velocity = Vector3(0);
     const bool moved = movesTo_ || turnsTo_;

@@ -82,7 +82,7 @@ private:
     void Integrate(float dt);
     void NoteStepEnd() {
         stepped_ = true;
-        lastPosition_ = own_->position();
+        lastPosition_ = transform().position();
         lastVelocity_ = velocity;
     }
     uint32_t ConstraintMask() const;
@@ -91,7 +91,6 @@ private:
 
     // What every step reads, beside the public fields, in one cache line after them; the added
     // forces, read only when there are some, after.
-    Transform* own_ = nullptr;  // its object's transform, kept from its first OnEnable (ColliderBase.h)
     bool pending_ = false;      // a force or torque was added since the last step
     bool stepped_ = false;      // a step has run (it left lastPosition_ and lastVelocity_)
     bool movesTo_ = false;      // MovePosition was called since the last step: to movePosition_
