@@ -9,7 +9,7 @@
 // hierarchy epoch, after which whatever was found by walking up the parents must be found again.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "platform/core/SmallVector.h"
+#include "platform/core/CompactVector.h"
 
 #include <cstdint>
 #include <string_view>
@@ -63,7 +63,7 @@ public:
     Transform& root();
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform& GetChild(int index) const;
-    using ChildList = SmallVector<Transform*, 0>;
+    using ChildList = CompactVector<Transform*>;
     const ChildList& children() const { return children_; }
     // A direct child by name, or a path of names ("Arm/Hand"); inactive children included.
     Transform* Find(std::string_view name) const;
