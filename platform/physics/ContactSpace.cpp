@@ -197,7 +197,7 @@ void ContactSpace::Rejoin(uint32_t id, bool rebind) {
     } else {
         CountStill(p, id, changed);
     }
-    if (joins) broadphase_.Insert({p.boxMin, p.boxMax, id, p.flags});
+    if (joins) broadphase_.Insert({{p.boxMin, p.boxMax, id, p.flags}});
 }
 
 void ContactSpace::CopyBox(uint32_t id, MovingGrid::Entry& e) const {

@@ -10,7 +10,8 @@
 // finds the pairs that overlap now. Colliders without a body that have not moved are static: they live
 // in a tree of their own (StaticTree) and are never swept against each other; the pairs among them
 // (a static trigger inside a static solid) are found when they join the tree and kept while both stay.
-// Moving colliders meet each other in a grid made each step (MovingGrid) and look up the statics they meet.
+// Moving colliders meet each other in a grid kept from step to step (MovingGrid) and look up the statics
+// they meet, keeping those near them and the room free of them (ForEachStaticNear).
 // A collider's body is found when it joins and again after a body came or went or anything was
 // re-parented. CollectReports compares them with the last step's pairs: a new pair is an enter, a kept trigger
 // pair a stay, a pair gone an exit. A side is reported to only while it takes part; the side that

@@ -125,7 +125,7 @@ TEST(MovingGridTest, FindsExactlyThePairsWhoseBoxesOverlap) {
         const Vector3 extent = id % 60 == 0 ? Vector3(40, 2, 40) : Vector3(size(random));
         const Vector3 at = id % 4 == 0 ? Vector3(std::floor(p.x / 10) * 10, p.y, p.z) : p;
         items[id] = {at, at + extent, id % 3 == 0 ? 1u : 0u, id % 5 != 0};
-        if (items[id].in) sap.Insert({items[id].min, items[id].max, id, items[id].flags});
+        if (items[id].in) sap.Insert({{items[id].min, items[id].max, id, items[id].flags}});
     }
     for (int step = 0; step < 30; ++step) {
         for (uint32_t id = 0; id < items.size(); ++id) {
@@ -136,7 +136,7 @@ TEST(MovingGridTest, FindsExactlyThePairsWhoseBoxesOverlap) {
         if (step % 10 == 5)  // a teleport and a batch coming and going
             for (uint32_t id = 0; id < items.size(); id += 7) {
                 if (items[id].in) sap.Remove(id);
-                else sap.Insert({items[id].min, items[id].max, id, items[id].flags});
+                else sap.Insert({{items[id].min, items[id].max, id, items[id].flags}});
                 items[id].in = !items[id].in;
             }
         sap.Update([&](MovingGrid::Entry& e) {
