@@ -114,15 +114,18 @@ void MovingGrid::Lift(uint32_t i, const Range& r, const Range& other) {
     for (int32_t v = r.v0; v <= r.v1; ++v)
         for (int32_t u = r.u0; u <= r.u1; ++u) {
             if (other.Has(u, v)) continue;
-            std::vector<uint32_t>& items = cells_[SlotOf(u, v)].items;
-            const auto at = std::find(items.begin(), items.end(), i);
-            *at = items.back();
-            items.pop_back();
+            auto& items = cells_[SlotOf(u, v)].items;
+            *std::find(items.begin(), items.end(), i) = items.back();
+            items.erase(items.end() - 1);
         }
 }
 
 void MovingGrid::ClearCells() {
-    for (uint32_t slot : occupied_) cells_[slot] = Cell{};
+    for (uint32_t slot : occupied_) {
+        Cell& cell = cells_[slot];
+        cell.used = cell.crowded = false;
+        cell.items.clear();
+    }
     occupied_.clear();
     crowded_.clear();
     big_.clear();
@@ -133,8 +136,8 @@ void MovingGrid::LayAgain() {
     size_t slots = kMinSlots;
     while (slots < 4 * entries_.size()) slots *= 2;  // the cells they reach into, twice over
     for (;;) {
-        if (cells_.size() < slots) cells_.resize(slots);
         ClearCells();
+        if (cells_.size() < slots) cells_ = std::vector<Cell>(slots);
         ranges_.resize(entries_.size());
         bool fits = true;
         for (uint32_t i = 0; i < entries_.size() && fits; ++i) {

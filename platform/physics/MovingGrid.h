@@ -8,6 +8,7 @@
 // their lists, and the grid is laid again only when boxes come or go or the cells are chosen anew.
 // Entries are kept in the order of their ids, so that refreshing them reads the caller's data in
 // that order too.
+#include "platform/core/SmallVector.h"
 #include "platform/physics/BroadphaseEntry.h"
 
 #include <cstdint>
@@ -104,7 +105,7 @@ private:
         int32_t u = 0, v = 0;
         bool used = false;
         bool crowded = false;  // in crowded_
-        std::vector<uint32_t> items;
+        SmallVector<uint32_t, 4> items;  // a few boxes in the cell's own memory, one look for the search
     };
     // The cells a box reaches into; `big` when too many, and it is tested against every box instead.
     struct Range {
