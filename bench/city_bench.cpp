@@ -185,17 +185,8 @@ void BM_City_LoadUnload(benchmark::State& state) {
     World& world = World::Current();
     world.BeginRun();
     const int n = static_cast<int>(state.range(0));
-    // Once untimed first: what earlier benchmarks in the process left (a run's lists, malloc's
-    // caches) is settled before the heap is counted, which could otherwise read as a negative figure.
-    {
-        Scene& scene = world.CreateScene("City", 1);
-        world.Attach(MakeCity(n), scene);
-        world.Frame(kFrame);
-        world.UnloadScene(scene);
-        world.Frame(kFrame);
-    }
     double load = 0, unload = 0, bytes = 0;
-    for (auto _ : state) {
+    auto loadAndUnload = [&] {
         const double before = LiveHeap();
         auto t0 = std::chrono::steady_clock::now();
         Scene& scene = world.CreateScene("City", 1);
@@ -208,7 +199,12 @@ void BM_City_LoadUnload(benchmark::State& state) {
         auto t2 = std::chrono::steady_clock::now();
         load += std::chrono::duration<double, std::milli>(t1 - t0).count();
         unload += std::chrono::duration<double, std::milli>(t2 - t1).count();
-    }
+    };
+    // Once uncounted first: what earlier benchmarks in the process left (a run's lists, malloc's
+    // caches) is settled before the heap is counted, which could otherwise read as a negative figure.
+    loadAndUnload();
+    load = unload = bytes = 0;
+    for (auto _ : state) loadAndUnload();
     const double k = static_cast<double>(state.iterations());
     state.counters["load_ms"] = load / k;
     state.counters["unload_ms"] = unload / k;

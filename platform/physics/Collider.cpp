@@ -29,5 +29,4 @@ Vector3 Collider::Extent(const Pose&, const Shape& made) const {
     return made.kind == Shape::Kind::Sphere ? Vector3(made.radius) : made.BoxReach();
 }
 
-
 }  // namespace engine

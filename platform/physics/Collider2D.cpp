@@ -29,5 +29,4 @@ Collider2D::PlanePose Collider2D::planePose() const {
     return out;
 }
 
-
 }  // namespace engine

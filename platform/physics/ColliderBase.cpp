@@ -26,9 +26,7 @@ const Shape& ColliderBase::Remake(uint32_t stamp) {
     return cached_;
 }
 
-void ColliderBase::OnEnable() {
-    space_.Add(*this);
-}
+void ColliderBase::OnEnable() { space_.Add(*this); }
 void ColliderBase::NoteMoved() { space_.Moved(*this); }
 
 void ColliderBase::OnDisable() { space_.Remove(*this); }

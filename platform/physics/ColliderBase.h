@@ -109,8 +109,6 @@ protected:
     void OnEnable() final;
     void OnDisable() final;
     void OnDestroy() final;
-
-protected:
     const Shape& cachedShape() const { return cached_; }
 
 private:
@@ -126,15 +124,14 @@ private:
             return;
         }
         cached_.center = c;
-        cached_.boundsMin = c - followExtent_;
-        cached_.boundsMax = c + followExtent_;
+        FollowedBounds(position, cached_.boundsMin, cached_.boundsMax);
     }
     void FollowedBounds(const Vector3& position, Vector3& min, Vector3& max) const {
         const Vector3 c = position + followOffset_;
-        if (followsCapsule_) {
+        if (followsCapsule_) {  // followRadius_ is the made capsule's, already without its sign
             const Vector3 a = c - followExtent_, b = c + followExtent_;
-            min = glm::min(a, b) - Vector3(std::abs(followRadius_));
-            max = glm::max(a, b) + Vector3(std::abs(followRadius_));
+            min = glm::min(a, b) - Vector3(followRadius_);
+            max = glm::max(a, b) + Vector3(followRadius_);
             return;
         }
         min = c - followExtent_;

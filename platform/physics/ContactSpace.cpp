@@ -274,7 +274,8 @@ template <class F>
 void ContactSpace::ForEachStaticNear(F&& f) {
     size_t inUse = 0;
     broadphase_.ForEach([&](MovingGrid::Entry& e) {
-        if (e.nearBuild != tree_.build() || !Within(e.min, e.max, e.nearMin, e.nearMax)) {
+        const bool asks = e.nearBuild != tree_.build() || !Within(e.min, e.max, e.nearMin, e.nearMax);
+        if (asks) {
             Vector3 margin(kNearFirst);
             if (e.nearBuild != 0 && step_ != e.nearStep) {
                 // As far as it moved per step since it last asked (from the middle of the box it
@@ -293,11 +294,9 @@ void ContactSpace::ForEachStaticNear(F&& f) {
             e.nearAt = static_cast<uint32_t>(near_.size());
             tree_.Query(e.nearMin, e.nearMax, [&](const StaticTree::Entry& s) { near_.push_back(s); });
             e.nearCount = static_cast<uint32_t>(near_.size()) - e.nearAt;
-        } else if (!e.nearMeets && Within(e.min, e.max, e.freeMin, e.freeMax)) {
-            inUse += e.nearCount;
-            return;
         }
         inUse += e.nearCount;
+        if (!asks && !e.nearMeets && Within(e.min, e.max, e.freeMin, e.freeMax)) return;
         e.nearMeets = false;
         e.freeMin = e.nearMin;
         e.freeMax = e.nearMax;

@@ -58,9 +58,7 @@ bool Rigidbody::IsFrozen(RigidbodyConstraints what) const {
     return (ConstraintMask() & bits) == bits;
 }
 
-void Rigidbody::OnEnable() {
-    PhysicsWorld::Get().bodies3D().Add(*this);
-}
+void Rigidbody::OnEnable() { PhysicsWorld::Get().bodies3D().Add(*this); }
 void Rigidbody::OnDisable() { PhysicsWorld::Get().bodies3D().Remove(*this); }
 Rigidbody::~Rigidbody() { PhysicsWorld::Get().bodies3D().Remove(*this); }
 
@@ -150,6 +148,5 @@ void Rigidbody::Integrate(float dt) {
         t.SetPosition(position);
     }
 }
-
 
 }  // namespace engine
